@@ -1,0 +1,35 @@
+// The calculations behind 計算: the span between two date-times and the offset from one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace mireva {
+
+// The texts of one date-time's six entry boxes, as typed.
+struct DateTimeFields {
+  std::u16string year, month, day, hour, minute, second;
+};
+
+enum class Notation { Decimal = 0, Binary = 1, Hexadecimal = 2 };
+
+// A period: the amount as typed, and the unit and direction lists' choices (index and item text).
+struct Period {
+  std::u16string amount;
+  std::int16_t unitIndex;
+  std::u16string unitText;
+  std::int16_t directionIndex;
+  std::u16string directionText;
+};
+
+// Both answer 0 with the answer text in `text`, or -1 with a one-line description of what failed.
+std::int16_t CalcSpan(const DateTimeFields& base, const DateTimeFields& target, Notation notation,
+                      std::u16string& text);
+std::int16_t CalcOffset(const DateTimeFields& base, const Period& period, std::u16string& text);
+
+// The whole part of the magnitude, cut toward zero, in base 2 or 16, with "-" when negative.
+// Empty text when the value has no such digits to give (not finite, or too large).
+std::u16string ToBinary(double value);
+std::u16string ToHex(double value);
+
+}  // namespace mireva
