@@ -8,19 +8,21 @@ namespace mireva {
 enum class Interval {
   Year,    // "yyyy"
   Month,   // "m"
-  Week,    // "w", counting only
+  Week,    // "w"
   Day,     // "d"
-  Hour,    // "h", adding only
-  Minute,  // "n", adding only
+  Hour,    // "h"
+  Minute,  // "n"
   Second,  // "s"
 };
 
-// Boundaries crossed from a to b, negative when b is earlier. Years, months, weeks and days look
-// at the calendar dates alone; seconds at the whole readings.
+// Boundaries crossed from a to b, negative when b is earlier. Years, months and days look at the
+// calendar dates alone, weeks are the days / 7 cut toward zero; hours, minutes and seconds look
+// at the whole readings.
 double CountIntervals(Interval interval, SerialDate a, SerialDate b);
 
-// `date` moved by k whole intervals. Years and months cut the day to the new month's last day.
-// A result outside the years 100 to 9999 is a RuntimeFailure.
+// `date` moved by k whole intervals (a k that is not whole is rounded half to even). Years and
+// months cut the day to the new month's last day and keep the time of day.
+// A result outside the years 100 to 9999, or a k that is no number, is a RuntimeFailure.
 SerialDate AddInterval(Interval interval, double k, SerialDate date);
 
 }  // namespace mireva

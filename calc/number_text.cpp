@@ -1,0 +1,97 @@
+#include "calc/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "calc/failure.h"
+
+namespace mireva {
+
+namespace {
+
+constexpr int kSignificant = 15;
+
+std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+SignificantDigits ToSignificantDigits(double x) {
+  if (!std::isfinite(x)) throw RuntimeFailure::NumberOutOfRange();
+  // "%.14E" rounds correctly to fifteen digits: "-d.ddddddddddddddE+xx".
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.*E", kSignificant - 1, std::abs(x));
+  const std::string_view text{buffer};
+  const auto e = text.find('E');
+  std::string digits{text.substr(0, 1)};
+  digits += text.substr(2, e - 2);
+  const int exponent = std::atoi(buffer + e + 1);
+  return {std::signbit(x) && x != 0, digits, x == 0 ? 0 : exponent};
+}
+
+std::u16string NumberText(double x) {
+  const SignificantDigits s = ToSignificantDigits(x);
+  if (x == 0) return u"0";
+  const std::string digits = s.digits.substr(0, s.digits.find_last_not_of('0') + 1);
+  const int count = static_cast<int>(digits.size());
+  const int decimals = count - 1 - s.exponent;
+  std::string text = s.negative ? "-" : "";
+  if (s.exponent < kSignificant && decimals <= kSignificant) {
+    if (s.exponent < 0) {
+      text += "0." + std::string(-s.exponent - 1, '0') + digits;
+    } else if (decimals > 0) {
+      text += digits.substr(0, s.exponent + 1) + "." + digits.substr(s.exponent + 1);
+    } else {
+      text += digits + std::string(-decimals, '0');
+    }
+  } else {
+    text += digits.substr(0, 1);
+    if (count > 1) text += "." + digits.substr(1);
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "E%c%02d", s.exponent < 0 ? '-' : '+',
+                  std::abs(s.exponent));
+    text += exponent;
+  }
+  return Widen(text);
+}
+
+std::optional<double> ReadNumber(std::u16string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == u'-') ++i;
+  std::size_t digits = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) ++digits;
+  if (i < text.size() && text[i] == u'.') {
+    for (++i; i < text.size() && IsDigit(text[i]); ++i) ++digits;
+  }
+  if (digits == 0 || i != text.size()) return std::nullopt;
+
+  // Every character is now plain ASCII.
+  const std::string ascii{text.begin(), text.end()};
+  double value = 0;
+  const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  if (error != std::errc{} || end != ascii.data() + ascii.size()) return std::nullopt;
+  return value;
+}
+
+double TextToDouble(std::u16string_view text) {
+  const std::optional<double> value = ReadNumber(text);
+  if (!value) throw RuntimeFailure::UnreadableText();
+  return *value;
+}
+
+std::int16_t TextToInteger(std::u16string_view text) {
+  const double whole = RoundHalfEven(TextToDouble(text));
+  if (whole < INT16_MIN || whole > INT16_MAX) throw RuntimeFailure::NumberOutOfRange();
+  return static_cast<std::int16_t>(whole);
+}
+
+double RoundHalfEven(double x) {
+  const double nearest = std::round(x);  // halves away from zero
+  if (std::abs(x - std::trunc(x)) != 0.5) return nearest;
+  return 2 * std::round(x / 2);
+}
+
+}  // namespace mireva

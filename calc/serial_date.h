@@ -19,9 +19,16 @@ SerialDate MakeDate(std::int16_t year, std::int16_t month, std::int16_t day);
 // The fraction (3600h + 60n + s) / 86400, with no date part.
 SerialDate MakeTime(std::int16_t hour, std::int16_t minute, std::int16_t second);
 
-// The calendar day and the clock reading that a SerialDate denotes, and back.
+// The calendar day and the clock reading, to the nearest second, that a SerialDate denotes.
 std::chrono::sys_days DayOf(SerialDate date);
 std::chrono::seconds TimeOfDay(SerialDate date);
-SerialDate ToSerialDate(std::chrono::sys_days day, std::chrono::seconds timeOfDay);
+
+// The SerialDate `sinceMidnight` seconds after the start of `day`; the seconds may carry into
+// other days either way. A result outside the years 100 to 9999 is a RuntimeFailure.
+SerialDate ToSerialDate(std::chrono::sys_days day, std::chrono::seconds sinceMidnight);
+
+// The calendar month a count of months from January of the year 0 names. Counts far outside the
+// years 100 to 9999 give a month that is still far outside them but that <chrono> can hold.
+std::chrono::year_month MonthFromCount(std::int64_t months);
 
 }  // namespace mireva

@@ -1,0 +1,32 @@
+#include "calc/answer.h"
+
+#include "calc/format.h"
+#include "calc/number_text.h"
+
+namespace mireva {
+
+namespace {
+
+// A year is read as four digits and every other field as two, so "7" is 07.
+std::int16_t FieldValue(std::u16string_view text, std::u16string_view pattern) {
+  return TextToInteger(FormatValue(text, pattern));
+}
+
+}  // namespace
+
+SerialDate ReadDate(const DateTimeFields& fields) {
+  return MakeDate(FieldValue(fields.year, u"0000"), FieldValue(fields.month, u"00"),
+                  FieldValue(fields.day, u"00"));
+}
+
+SerialDate ReadTime(const DateTimeFields& fields) {
+  return MakeTime(FieldValue(fields.hour, u"00"), FieldValue(fields.minute, u"00"),
+                  FieldValue(fields.second, u"00"));
+}
+
+std::u16string DateTimeHeading(SerialDate date, SerialDate time) {
+  return FormatValue(date, u"yyyy/mm/dd") + u"(" + FormatValue(date, u"aaa") + u")" +
+         FormatValue(time, u"hh:nn:ss");
+}
+
+}  // namespace mireva
