@@ -14,8 +14,13 @@ namespace {
 
 constexpr std::array<char16_t, 7> kWeekdays{u'日', u'月', u'火', u'水', u'木', u'金', u'土'};
 
+// A field of a date-time, which is never negative, with leading zeros to `width` digits.
 void AppendPadded(std::u16string& text, long long value, std::size_t width) {
-  const std::u16string digits = NumberText(static_cast<double>(value));
+  std::u16string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + value % 10));
+    value /= 10;
+  } while (value != 0);
   text.append(width - std::min(width, digits.size()), u'0');
   text += digits;
 }
@@ -59,9 +64,9 @@ std::u16string FormatValue(SerialDate date, std::u16string_view pattern) {
     std::u16string_view token;
     long long value;
   } fields[] = {
-      {u"yyyy", int{ymd.year()}},           {u"mm", unsigned{ymd.month()}},
-      {u"dd", unsigned{ymd.day()}},         {u"hh", clock.hours().count()},
-      {u"nn", clock.minutes().count()},     {u"ss", clock.seconds().count()},
+      {u"yyyy", int{ymd.year()}},       {u"mm", unsigned{ymd.month()}},
+      {u"dd", unsigned{ymd.day()}},     {u"hh", clock.hours().count()},
+      {u"nn", clock.minutes().count()}, {u"ss", clock.seconds().count()},
   };
   std::u16string text;
   while (!pattern.empty()) {
@@ -106,6 +111,8 @@ std::u16string FormatValue(std::u16string_view text, std::u16string_view pattern
   return FormatValue(TextToDouble(text), pattern);
 }
 
-std::u16string DateText(SerialDate date) { return FormatValue(date, u"yyyy/mm/dd"); }
+std::u16string DateText(SerialDate date) {
+  return FormatValue(date, u"yyyy/mm/dd");
+}
 
 }  // namespace mireva
