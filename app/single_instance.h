@@ -1,0 +1,22 @@
+// One copy of Mireva per user: the first holds a lock that the system releases when the process
+// ends, however it ends.
+#pragma once
+
+namespace mireva {
+
+class SingleInstance {
+ public:
+  SingleInstance();
+  ~SingleInstance();
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
+
+  // True when another copy of this user's already holds the lock.
+  bool AnotherCopyRunning() const { return anotherCopy_; }
+
+ private:
+  int fd_ = -1;
+  bool anotherCopy_ = false;
+};
+
+}  // namespace mireva

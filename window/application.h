@@ -1,0 +1,24 @@
+// The program's connection to the desktop and its event loop.
+#pragma once
+
+#include <memory>
+
+class QApplication;
+
+namespace mireva {
+
+class Application {
+ public:
+  // Connects to the display; without one it says so in one line on stderr and answers null.
+  static std::unique_ptr<Application> Open(int& argc, char** argv);
+  ~Application();
+
+  // Delivers events until the last window closes; answers the exit status.
+  int Run();
+
+ private:
+  explicit Application(std::unique_ptr<QApplication> app);
+  std::unique_ptr<QApplication> app_;
+};
+
+}  // namespace mireva

@@ -1,0 +1,30 @@
+// A drop-down list: the user picks an item and cannot type. Locked, it shows its choice but
+// opens no list and takes no key or wheel.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "window/control.h"
+
+namespace mireva {
+
+class ComboBox : public Control {
+ public:
+  ComboBox();
+
+  void AddItem(std::u16string_view item);
+  std::int16_t ListIndex() const;
+  void SetListIndex(std::int16_t index);
+  std::u16string Text() const;  // the chosen item
+  bool Locked() const;
+  void SetLocked(bool locked);
+  std::uint32_t BackColor() const { return backColor_; }
+  void SetBackColor(std::uint32_t color);
+
+ private:
+  std::uint32_t backColor_;
+};
+
+}  // namespace mireva

@@ -1,0 +1,76 @@
+// FrmTavik: the Mireva window. A base date-time, then a second date-time (span) or a period
+// (offset), a notation, and 計算 shows the answer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "calc/calc.h"
+#include "calc/serial_date.h"
+#include "check/mdlcom.h"
+#include "window/combo_box.h"
+#include "window/command_button.h"
+#include "window/form_window.h"
+#include "window/frame.h"
+#include "window/label.h"
+#include "window/option_button.h"
+#include "window/result_box.h"
+#include "window/text_box.h"
+
+namespace mireva {
+
+class FrmTavik {
+ public:
+  using Clock = std::function<SerialDate()>;
+
+  // Builds the window from its layout and runs Load; the clock and the message box can be
+  // replaced, as tests do.
+  explicit FrmTavik(Clock clock = nullptr, MdlCom::MessageBox messageBox = nullptr);
+
+  // Shows the window centred, with the focus on the first box.
+  void Show();
+
+  // The controls, by their names in the layout. Indices 0-2 of TxtYMD and TxtHNS are the base
+  // date-time, 3-5 the target.
+  FormWindow Form;
+  Frame FraFrom, FraTo, FraDec;
+  std::array<TextBox, 6> TxtYMD, TxtHNS;
+  std::array<Label, 6> LblYMD, LblHNS;
+  std::array<CommandButton, 2> CmdNow;
+  std::array<OptionButton, 2> OptTo;
+  TextBox TxtToTime;
+  ComboBox CmbToTime, CmbToFB;
+  std::array<OptionButton, 3> OptDec;
+  CommandButton CmdCal, CmdClear, CmdEnd;
+  ResultBox TxtRslt;
+  Label LblFoot{Label::Align::Right};
+
+ private:
+  void Layout();
+  void WireEvents();
+  std::array<TextBox*, 13> EntryBoxes();
+
+  void Load();
+  void FillCombos();
+  void ClearAll();
+  void SetTargetMode(std::int16_t mode);
+  std::int16_t CheckInput();
+  DateTimeFields Fields(int first);
+  Notation ChosenNotation();
+  Period ChosenPeriod();
+
+  void OptTo_Click(std::int16_t index);
+  void CmdClear_Click();
+  void CmdEnd_Click();
+  void CmdCal_Click();
+  void CmdNow_Click(std::int16_t index);
+  void Entry_GotFocus(TextBox& box);
+  void Entry_Change(TextBox& box);
+  Control* NextInRow(const TextBox& box);
+
+  const Clock clock_;
+  const MdlCom::MessageBox messageBox_;
+};
+
+}  // namespace mireva

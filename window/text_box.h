@@ -1,0 +1,41 @@
+// A single-line entry box. Writing Text raises Change at once, inside the write, and only when
+// the text really changes; typing past MaxLength is refused; Locked allows selecting and
+// copying but no edit; the input method stays off, so keys give plain characters.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "check/entry_field.h"
+#include "window/control.h"
+
+namespace mireva {
+
+class TextBox : public Control, public EntryField {
+ public:
+  TextBox();
+
+  std::u16string Text() const override;
+  void SetText(const std::u16string& text) override;
+  std::uint32_t BackColor() const override { return backColor_; }
+  void SetBackColor(std::uint32_t color) override;
+  void SetFocus() override { Control::SetFocus(); }
+
+  bool Locked() const;
+  void SetLocked(bool locked);
+  int MaxLength() const;
+  void SetMaxLength(int length);
+  int SelStart() const;
+  void SetSelStart(int start);
+  int SelLength() const;
+  void SetSelLength(int length);
+
+  std::function<void()> Change;
+  std::function<void()> GotFocus;
+
+ private:
+  std::uint32_t backColor_ = kWindowBackground;
+};
+
+}  // namespace mireva
