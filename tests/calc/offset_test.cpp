@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/calc.h"
+#include "calc/failure.h"
+
+namespace mireva {
+namespace {
+
+enum Unit : std::int16_t { kYear, kMonth, kDay, kHour, kMinute, kSecond };
+enum Direction : std::int16_t { kBefore, kAfter };
+
+const std::u16string kUnitTexts[] = {u"年", u"月", u"日", u"時", u"分", u"秒"};
+const std::u16string kDirectionTexts[] = {u"前", u"後"};
+
+Period MakePeriod(std::u16string amount, Unit unit, Direction direction) {
+  return {std::move(amount), unit, kUnitTexts[unit], direction, kDirectionTexts[direction]};
+}
+
+DateTimeFields Fields(std::u16string year, std::u16string month, std::u16string day,
+                      std::u16string hour, std::u16string minute, std::u16string second) {
+  return {year, month, day, hour, minute, second};
+}
+
+const DateTimeFields kBase = Fields(u"2024", u"01", u"15", u"10", u"30", u"00");
+
+// The last line: the moved date-time.
+std::u16string Result(const std::u16string& text) {
+  return text.substr(text.rfind(u'\n') + 1);
+}
+
+TEST(CalcOffset, WritesTheWorkedExample) {
+  std::u16string text;
+  EXPECT_EQ(CalcOffset(kBase, MakePeriod(u"100", kDay, kBefore), text), 0);
+  EXPECT_EQ(text,
+            u"2024/01/15(月)10:30:00 ～ 100日前\r\n"
+            u"\r\n"
+            u"◇◇◇結果◇◇◇\r\n"
+            u"2023/10/07 10:30:00");
+}
+
+TEST(CalcOffset, MovesTheDateThenAddsTheTimeOfDay) {
+  const struct {
+    DateTimeFields base;
+    Period period;
+    std::u16string result;
+  } cases[] = {
+      {Fields(u"2024", u"01", u"31", u"00", u"00", u"00"), MakePeriod(u"1", kMonth, kAfter),
+       u"2024/02/29 00:00:00"},
+      {Fields(u"2024", u"02", u"29", u"00", u"00", u"00"), MakePeriod(u"1", kYear, kAfter),
+       u"2025/02/28 00:00:00"},
+      {Fields(u"2024", u"03", u"31", u"23", u"59", u"59"), MakePeriod(u"1", kMonth, kBefore),
+       u"2024/02/29 23:59:59"},
+      {kBase, MakePeriod(u"15", kHour, kAfter), u"2024/01/16 01:30:00"},
+      {kBase, MakePeriod(u"100000", kSecond, kAfter), u"2024/01/16 14:16:40"},
+      {kBase, MakePeriod(u"90", kMinute, kBefore), u"2024/01/15 09:00:00"},
+      {Fields(u"2024", u"01", u"01", u"00", u"00", u"10"), MakePeriod(u"20", kSecond, kBefore),
+       u"2023/12/31 23:59:50"},
+      {Fields(u"1850", u"06", u"15", u"18", u"00", u"00"), MakePeriod(u"6", kHour, kAfter),
+       u"1850/06/16 00:00:00"},
+      {Fields(u"1900", u"02", u"28", u"12", u"00", u"00"), MakePeriod(u"1", kDay, kAfter),
+       u"1900/03/01 12:00:00"},
+      {Fields(u"1000", u"01", u"01", u"00", u"00", u"00"), MakePeriod(u"900", kYear, kBefore),
+       u"0100/01/01 00:00:00"},
+      {Fields(u"2099", u"12", u"31", u"23", u"59", u"59"), MakePeriod(u"999999", kDay, kAfter),
+       u"4837/11/26 23:59:59"},
+      {Fields(u"2099", u"12", u"31", u"23", u"59", u"59"), MakePeriod(u"7900", kYear, kAfter),
+       u"9999/12/31 23:59:59"},
+      {kBase, MakePeriod(u"007", kDay, kAfter), u"2024/01/22 10:30:00"},
+  };
+  for (const auto& c : cases) {
+    std::u16string text;
+    CalcOffset(c.base, c.period, text);
+    EXPECT_EQ(Result(text), c.result)
+        << std::string(c.period.amount.begin(), c.period.amount.end());
+  }
+}
+
+TEST(CalcOffset, AZeroAmountGivesTheBaseItselfAsTyped) {
+  for (const std::u16string zero : {u"0", u"00", u"000000"}) {
+    for (std::int16_t unit = kYear; unit <= kSecond; ++unit) {
+      for (Direction direction : {kBefore, kAfter}) {
+        std::u16string text;
+        EXPECT_EQ(CalcOffset(kBase, MakePeriod(zero, Unit(unit), direction), text), 0);
+        EXPECT_EQ(text, u"2024/01/15(月)10:30:00 ～ " + zero + kUnitTexts[unit] +
+                            kDirectionTexts[direction] + u"\r\n\r\n◇◇◇結果◇◇◇\r\n" +
+                            u"2024/01/15 10:30:00");
+      }
+    }
+  }
+}
+
+TEST(CalcOffset, OnlyDirectionZeroGoesBack) {
+  std::u16string text;
+  Period period = MakePeriod(u"1", kDay, kAfter);
+  period.directionIndex = 5;
+  CalcOffset(kBase, period, text);
+  EXPECT_EQ(Result(text), u"2024/01/16 10:30:00");
+}
+
+TEST(CalcOffset, AFailureGivesTheDescriptionAloneThenTheNextRequestWorks) {
+  const std::u16string outOfRange = RuntimeFailure::DateOutOfRange().Description();
+  const std::u16string unreadable = RuntimeFailure::UnreadableText().Description();
+  const std::u16string unknownUnit = RuntimeFailure::UnknownUnit().Description();
+  Period badUnit = MakePeriod(u"1", kDay, kAfter);
+  badUnit.unitIndex = 6;
+  Period negativeUnit = MakePeriod(u"1", kDay, kAfter);
+  negativeUnit.unitIndex = -1;
+  const struct {
+    DateTimeFields base;
+    Period period;
+    const std::u16string& description;
+  } cases[] = {
+      {kBase, MakePeriod(u"999999", kYear, kAfter), outOfRange},
+      {kBase, MakePeriod(u"999999", kMonth, kBefore), outOfRange},
+      {Fields(u"1000", u"06", u"30", u"00", u"00", u"00"), MakePeriod(u"901", kYear, kBefore),
+       outOfRange},
+      {Fields(u"1000", u"01", u"01", u"00", u"00", u"00"), MakePeriod(u"999999", kDay, kBefore),
+       outOfRange},
+      {kBase, MakePeriod(u"1\x01", kDay, kAfter), unreadable},
+      {kBase, MakePeriod(u"１", kDay, kAfter), unreadable},
+      {kBase, MakePeriod(u"", kDay, kAfter), unreadable},
+      {Fields(u"2024", u"01", u"15", u"\x08", u"30", u"00"), MakePeriod(u"1", kDay, kAfter),
+       unreadable},
+      {kBase, badUnit, unknownUnit},
+      {kBase, negativeUnit, unknownUnit},
+  };
+  std::u16string text = u"an earlier answer";
+  for (const auto& c : cases) {
+    EXPECT_EQ(CalcOffset(c.base, c.period, text), -1);
+    EXPECT_EQ(text, c.description);
+    EXPECT_EQ(text.find(u'\n'), std::u16string::npos);
+    EXPECT_EQ(CalcOffset(kBase, MakePeriod(u"100", kDay, kBefore), text), 0);
+    EXPECT_EQ(Result(text), u"2023/10/07 10:30:00");
+  }
+}
+
+}  // namespace
+}  // namespace mireva
