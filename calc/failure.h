@@ -10,8 +10,8 @@ namespace mireva {
 
 class RuntimeFailure : public std::exception {
  public:
-  static RuntimeFailure DateOutOfRange();  // a date outside the years 100 to 9999
-  static RuntimeFailure UnreadableText();  // a text that is not a number
+  static RuntimeFailure DateOutOfRange();    // a date outside the years 100 to 9999
+  static RuntimeFailure UnreadableText();    // a text that is not a number
   static RuntimeFailure NumberOutOfRange();  // a number too large for where it goes
   static RuntimeFailure UnknownUnit();       // a period unit that is none of the six
 

@@ -25,8 +25,12 @@ std::u16string WholeDigits(double value, unsigned base) {
 
 }  // namespace
 
-std::u16string ToBinary(double value) { return WholeDigits(value, 2); }
+std::u16string ToBinary(double value) {
+  return WholeDigits(value, 2);
+}
 
-std::u16string ToHex(double value) { return WholeDigits(value, 16); }
+std::u16string ToHex(double value) {
+  return WholeDigits(value, 16);
+}
 
 }  // namespace mireva

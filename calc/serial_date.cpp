@@ -41,9 +41,13 @@ SerialDate MakeTime(std::int16_t hour, std::int16_t minute, std::int16_t second)
   return {(3600.0 * hour + 60.0 * minute + second) / kDay.count()};
 }
 
-sys_days DayOf(SerialDate date) { return Decode(date).day; }
+sys_days DayOf(SerialDate date) {
+  return Decode(date).day;
+}
 
-seconds TimeOfDay(SerialDate date) { return Decode(date).time; }
+seconds TimeOfDay(SerialDate date) {
+  return Decode(date).time;
+}
 
 SerialDate ToSerialDate(sys_days day, seconds sinceMidnight) {
   const sys_seconds moment = day + sinceMidnight;

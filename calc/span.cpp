@@ -53,9 +53,8 @@ std::int16_t CalcSpan(const DateTimeFields& base, const DateTimeFields& target, 
       bool twoDecimals;
       std::u16string_view unit;
     } lines[] = {
-        {span.years, false, u" 年"},   {span.months, false, u" 月"},
-        {span.weeks, false, u" 週"},   {span.days, false, u" 日"},
-        {span.hours, true, u" 時間"},  {span.minutes, true, u" 分"},
+        {span.years, false, u" 年"},   {span.months, false, u" 月"}, {span.weeks, false, u" 週"},
+        {span.days, false, u" 日"},    {span.hours, true, u" 時間"}, {span.minutes, true, u" 分"},
         {span.seconds, false, u" 秒"},
     };
     answer = DateTimeHeading(baseDate, baseTime) + u"～" + DateTimeHeading(targetDate, targetTime);
