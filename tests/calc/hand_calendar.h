@@ -61,9 +61,7 @@ inline Date AddMonths(Date date, std::int64_t k) {
   for (; k < 0; ++k) {
     if (--date.month < 1) date.month = 12, --date.year;
   }
-  if (date.year >= 1 && date.day > MonthLength(date.year, date.month)) {
-    date.day = MonthLength(date.year, date.month);
-  }
+  if (date.day > MonthLength(date.year, date.month)) date.day = MonthLength(date.year, date.month);
   return date;
 }
 

@@ -130,7 +130,6 @@ TEST(AddInterval, MatchesAHandCountOverAWideSample) {
 
     for (const auto& unit : clockUnits) {
       for (std::int64_t k : clockSteps) {
-        if (std::abs(k) * unit.seconds > 400'000'000'000) continue;
         const std::int64_t moment =
             hand_calendar::Serial(r.date) * 86400 + r.seconds + k * unit.seconds;
         const std::int64_t day = moment / 86400 - (moment % 86400 < 0);
