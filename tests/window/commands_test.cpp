@@ -1,0 +1,143 @@
+// 計算, 現在 and 終了 as a user presses them, the answer box, and the real modal warning.
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "tests/window/window_fixture.h"
+#include "window/message_box.h"
+
+namespace mireva {
+namespace {
+
+using CommandsTest = WindowTest;
+
+constexpr char16_t kSpanAnswer[] =
+    u"2024/01/15(月)10:30:00～2024/03/20(水)08:15:30\r\n\r\n◇◇◇結果◇◇◇\r\n"
+    u"0 年\r\n2 月\r\n9 週\r\n65 日\r\n1557.76 時間\r\n93465.50 分\r\n5607930 秒";
+
+TEST_F(CommandsTest, SpanInEachNotation) {
+  TypeDateTime(0, "20240115103000");
+  TypeDateTime(3, "20240320081530");
+  Click(form->CmdCal);
+  EXPECT_EQ(form->TxtRslt.Text(), kSpanAnswer);
+
+  Click(form->OptDec[2]);
+  Click(form->CmdCal);
+  EXPECT_EQ(form->TxtRslt.Text(),
+            u"2024/01/15(月)10:30:00～2024/03/20(水)08:15:30\r\n\r\n◇◇◇結果◇◇◇\r\n"
+            u"0 年\r\n2 月\r\n9 週\r\n41 日\r\n615 時間\r\n16D19 分\r\n5591FA 秒");
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(CommandsTest, OffsetReplacesThePreviousAnswer) {
+  TypeDateTime(0, "20240115103000");
+  form->TxtRslt.SetText(u"previous");
+  Click(form->OptTo[1]);
+  form->TxtToTime.SetFocus();
+  Type("100");
+  form->CmbToFB.SetListIndex(0);
+  Click(form->CmdCal);
+  EXPECT_EQ(form->TxtRslt.Text(),
+            u"2024/01/15(月)10:30:00 ～ 100日前\r\n\r\n◇◇◇結果◇◇◇\r\n2023/10/07 10:30:00");
+}
+
+TEST_F(CommandsTest, AResultOutsideTheYearsIsDescribedAndTheNextRequestWorks) {
+  TypeDateTime(0, "10000101000000");
+  Click(form->OptTo[1]);
+  form->TxtToTime.SetText(u"901");
+  form->CmbToTime.SetListIndex(0);
+  form->CmbToFB.SetListIndex(0);
+  Click(form->CmdCal);
+  const std::u16string failure = form->TxtRslt.Text();
+  EXPECT_FALSE(failure.empty());
+  EXPECT_EQ(failure.find(u'\n'), std::u16string::npos);
+
+  form->TxtToTime.SetText(u"900");
+  Click(form->CmdCal);
+  EXPECT_EQ(form->TxtRslt.Text().substr(form->TxtRslt.Text().size() - 19), u"0100/01/01 00:00:00");
+}
+
+TEST_F(CommandsTest, NowFillsTheRowTakesTheRedAndEndsOnItsButton) {
+  form->TxtYMD[2].SetText(u"3");
+  form->TxtYMD[2].SetBackColor(kRed);
+  Click(form->CmdNow[0]);
+  const std::u16string row[] = {form->TxtYMD[0].Text(), form->TxtYMD[1].Text(),
+                                form->TxtYMD[2].Text(), form->TxtHNS[0].Text(),
+                                form->TxtHNS[1].Text(), form->TxtHNS[2].Text()};
+  const std::u16string expected[] = {u"2024", u"01", u"15", u"10", u"30", u"00"};
+  EXPECT_TRUE(std::equal(std::begin(row), std::end(row), std::begin(expected)));
+  EXPECT_EQ(form->TxtYMD[2].BackColor(), kWindowBackground);
+  EXPECT_TRUE(HasFocus(form->CmdNow[0]));
+
+  Click(form->CmdNow[1]);
+  EXPECT_EQ(form->TxtYMD[3].Text(), u"2024");
+  EXPECT_EQ(form->TxtHNS[5].Text(), u"00");
+  EXPECT_TRUE(HasFocus(form->CmdNow[1]));
+}
+
+TEST_F(CommandsTest, NowTwiceInOneSecondChangesNothing) {
+  Click(form->CmdNow[0]);
+  int changes = 0;
+  for (TextBox& box : form->TxtYMD) box.Change = [&changes] { ++changes; };
+  for (TextBox& box : form->TxtHNS) box.Change = [&changes] { ++changes; };
+  Click(form->CmdNow[0]);
+  EXPECT_EQ(changes, 0);
+  EXPECT_TRUE(HasFocus(form->CmdNow[0]));
+}
+
+TEST_F(CommandsTest, EnterAndEscPressNothing) {
+  TypeDateTime(0, "20240115103000");
+  TypeDateTime(3, "20240320081530");
+  for (const Control* control : {static_cast<const Control*>(&form->CmdCal),
+                                 static_cast<const Control*>(&form->TxtHNS[5])}) {
+    control->Widget()->setFocus();
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Enter);
+    Press(Qt::Key_Escape);
+  }
+  EXPECT_EQ(form->TxtRslt.Text(), u"");
+}
+
+TEST_F(CommandsTest, TheAnswerCanBeSelectedAndCopiedButNotChanged) {
+  TypeDateTime(0, "20240115103000");
+  TypeDateTime(3, "20240320081530");
+  Click(form->CmdCal);
+  form->TxtRslt.SetFocus();
+  Type("x");
+  Press(Qt::Key_Delete);
+  EXPECT_EQ(form->TxtRslt.Text(), kSpanAnswer);
+  Press(Qt::Key_A, Qt::ControlModifier);
+  Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdU16String().substr(0, 10), u"2024/01/15");
+}
+
+TEST_F(CommandsTest, EndClosesTheWindow) {
+  Click(form->CmdEnd);
+  EXPECT_FALSE(form->Form.ClientArea()->isVisible());
+}
+
+// The warning as the user sees it: modal, with its text, title, icon and one OK button.
+TEST(MessageBoxTest, ShowsTheWarningModallyAndAnswersTheButtonPressed) {
+  QString text, title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    title = box->windowTitle();
+    icon = box->icon();
+    buttons = static_cast<int>(box->buttons().size());
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(ShowModalMessageBox(u"日付の入力が不正です", 48, u"入力エラー"), 1);
+  EXPECT_EQ(text, "日付の入力が不正です");
+  EXPECT_EQ(title, "入力エラー");
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_EQ(buttons, 1);
+}
+
+}  // namespace
+}  // namespace mireva
