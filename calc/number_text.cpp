@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "calc/failure.h"
 
@@ -25,14 +24,17 @@ bool IsDigit(char16_t c) {
 
 SignificantDigits ToSignificantDigits(double x) {
   if (!std::isfinite(x)) throw RuntimeFailure::NumberOutOfRange();
-  // "%.14E" rounds correctly to fifteen digits: "-d.ddddddddddddddE+xx".
+  // Scientific form with 14 decimals rounds correctly to fifteen digits: "d.dddddddddddddde+xx".
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.*E", kSignificant - 1, std::abs(x));
-  const std::string_view text{buffer};
-  const auto e = text.find('E');
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::abs(x),
+                                 std::chars_format::scientific, kSignificant - 1)
+                       .ptr;
+  const std::string_view text{buffer, static_cast<std::size_t>(end - buffer)};
+  const auto e = text.find('e');
   std::string digits{text.substr(0, 1)};
   digits += text.substr(2, e - 2);
-  const int exponent = std::atoi(buffer + e + 1);
+  int exponent = 0;
+  std::from_chars(buffer + e + (text[e + 1] == '+' ? 2 : 1), end, exponent);
   return {std::signbit(x) && x != 0, digits, x == 0 ? 0 : exponent};
 }
 
