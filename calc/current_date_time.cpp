@@ -10,9 +10,10 @@ SerialDate CurrentDateTime() {
   const std::time_t now = system_clock::to_time_t(system_clock::now());
   std::tm local{};
   localtime_r(&now, &local);
-  // A leap second reads as :59, the last second a clock box can hold.
   const sys_days day = year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday;
-  return ToSerialDate(day, hours{local.tm_hour} + minutes{local.tm_min} + seconds{std::min(local.tm_sec, 59)});
+  // A leap second reads as :59, the last second a clock box can hold.
+  return ToSerialDate(
+      day, hours{local.tm_hour} + minutes{local.tm_min} + seconds{std::min(local.tm_sec, 59)});
 }
 
 }  // namespace mireva
