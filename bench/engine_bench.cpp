@@ -1,0 +1,48 @@
+// The cost of one answer: each calculation and check on the inputs of the worked examples.
+#include <benchmark/benchmark.h>
+
+#include "calc/calc.h"
+#include "check/mdlcom.h"
+
+namespace {
+
+const mireva::DateTimeFields kBase{u"2024", u"01", u"15", u"10", u"30", u"00"};
+const mireva::DateTimeFields kTarget{u"2024", u"03", u"20", u"08", u"15", u"30"};
+
+void BM_CalcSpan(benchmark::State& state) {
+  const auto notation = static_cast<mireva::Notation>(state.range(0));
+  std::u16string text;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(mireva::CalcSpan(kBase, kTarget, notation, text));
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_CalcSpan)->ArgName("notation")->DenseRange(0, 2);
+
+void BM_CalcOffset(benchmark::State& state) {
+  const mireva::Period period{u"100", 2, u"日", 0, u"前"};
+  std::u16string text;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(mireva::CalcOffset(kBase, period, text));
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_CalcOffset);
+
+void BM_CheckDate(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(mireva::MdlCom::CheckDate(kBase.year, kBase.month, kBase.day));
+  }
+}
+BENCHMARK(BM_CheckDate);
+
+// A paste into a year box: the letters and full-width digits go, the digits stay.
+void BM_FilterNumeric(benchmark::State& state) {
+  const std::u16string pasted = u"2024年１月";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(mireva::MdlCom::FilterNumeric(pasted, 2));
+  }
+}
+BENCHMARK(BM_FilterNumeric);
+
+}  // namespace
