@@ -1,5 +1,6 @@
 // Mireva: a date and time calculator.
 #include "app/single_instance.h"
+#include "app/version.h"
 #include "window/application.h"
 #include "window/frm_tavik.h"
 
@@ -8,7 +9,9 @@ int main(int argc, char** argv) {
   const mireva::SingleInstance instance;
   if (instance.AnotherCopyRunning()) return 0;
 
-  const auto app = mireva::Application::Open(argc, argv);
+  const auto app = mireva::Application::Open(
+      argc, argv,
+      {mireva::version::kInternalName, mireva::version::kVersion, mireva::version::kAppId});
   if (!app) return 1;
   mireva::FrmTavik form;
   form.Show();

@@ -26,7 +26,8 @@ void QuietConnect(QtMsgType type, const QMessageLogContext&, const QString&) {
 
 }  // namespace
 
-std::unique_ptr<Application> Application::Open(int& argc, char** argv) {
+std::unique_ptr<Application> Application::Open(int& argc, char** argv,
+                                               const AppIdentity& identity) {
   if (!HasEnv("QT_QPA_PLATFORM") && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY")) {
     std::fputs(kNoDisplay, stderr);
     return nullptr;
@@ -34,6 +35,9 @@ std::unique_ptr<Application> Application::Open(int& argc, char** argv) {
   const QtMessageHandler previous = qInstallMessageHandler(QuietConnect);
   auto app = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previous);
+  QApplication::setApplicationName(QString::fromUtf8(identity.name));
+  QApplication::setApplicationVersion(QString::fromUtf8(identity.version));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(identity.desktopEntry));
   return std::unique_ptr<Application>(new Application(std::move(app)));
 }
 
