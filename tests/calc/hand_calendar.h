@@ -85,7 +85,7 @@ inline bool InAcceptedYears(Date date) {
 
 // "yyyy/mm/dd hh:nn:ss".
 inline std::u16string Text(Date date, int secondsOfDay) {
-  char buffer[32];
+  char buffer[64];  // room for any int, so the format cannot truncate
   std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d %02d:%02d:%02d", date.year, date.month,
                 date.day, secondsOfDay / 3600, secondsOfDay / 60 % 60, secondsOfDay % 60);
   const std::string text{buffer};
