@@ -56,24 +56,35 @@ std::vector<std::u16string_view> Lines(std::u16string_view text) {
   return lines;
 }
 
-void CheckAnswer(std::int16_t status, std::u16string_view text, std::size_t lineCount) {
+// The unit that ends each quantity line of a span, in the answer's order.
+constexpr std::array<std::u16string_view, 7> kSpanUnits = {u" 年",   u" 月", u" 週", u" 日",
+                                                           u" 時間", u" 分", u" 秒"};
+
+std::vector<std::u16string_view> CheckAnswer(std::int16_t status, std::u16string_view text,
+                                             std::size_t lineCount) {
   Require(status == 0 || status == -1, "a calculation answers 0 or -1");
   if (status == -1) {
     Require(!text.empty(), "a failure has a description");
     Require(text.find_first_of(u"\r\n") == text.npos, "a failure's description is one line");
-    return;
+    return {};
   }
   const auto lines = Lines(text);
   Require(lines.size() == lineCount, "an answer has its number of lines");
   Require(lines[1].empty(), "an answer's second line is empty");
   Require(lines[2] == u"◇◇◇結果◇◇◇", "an answer's third line is the result heading");
+  return lines;
 }
 
 void FuzzSpan(FuzzInput& input, mireva::Notation notation) {
   const DateTimeFields base = ReadFields(input), target = ReadFields(input);
   std::u16string text;
   const std::int16_t status = mireva::CalcSpan(base, target, notation, text);
-  CheckAnswer(status, text, 10);
+  const auto lines = CheckAnswer(status, text, 10);
+  for (std::size_t i = 0; status == 0 && i < kSpanUnits.size(); ++i) {
+    const std::u16string_view line = lines[3 + i], unit = kSpanUnits[i];
+    Require(line.size() > unit.size() && line.ends_with(unit),
+            "each quantity has a text and a unit");
+  }
   if (PassesChecks(base) && PassesChecks(target)) {
     Require(status == 0, "fields that pass the checks give a span");
   }
