@@ -1,0 +1,445 @@
+// A monkey at the window: from a few fixed seeds, thousands of random keys, pastes and clicks
+// such as a user could give. After every action the window must still keep its promises; a
+// broken one names the seed and the action, and running the same seed again replays it.
+#include <QApplication>
+#include <QClipboard>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <sstream>
+#include <string>
+
+#include "tests/window/window_fixture.h"
+
+namespace mireva {
+namespace {
+
+constexpr int kActionsPerSeed = 2500;
+
+// splitmix64: a generator of our own, so a seed replays the same actions with any library.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+
+  std::uint32_t Below(std::uint32_t n) {
+    state_ += 0x9E3779B97F4A7C15;
+    std::uint64_t z = state_;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+    return static_cast<std::uint32_t>((z ^ (z >> 31)) % n);
+  }
+  bool OneIn(std::uint32_t n) { return Below(n) == 0; }
+  template <class T, std::size_t N>
+  const T& Pick(const std::array<T, N>& items) {
+    return items[Below(N)];
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+// What a user may type: mostly digits, then everything a box must refuse.
+constexpr std::array<std::u16string_view, 6> kKeyPools = {
+    u"0123456789",       u"0123456789",           u"0123456789",
+    u"abcxyzXYZ-+./ e,", u"０１２３４５６７８９", u"あイｱ年月日時分秒漢字〇ー",
+};
+
+// What a paste may bring: long, multi-line, surrogate pairs, half a pair, wide digits, controls.
+constexpr std::array<std::u16string_view, 10> kPastes = {
+    u"12345678901234567890123",
+    u"😀1😀2😀",
+    u"20\r\n24\r\n01\r\n",
+    u"１２３４５６７８９０１２３４５６７８９０１",
+    u"2024/01/15 10:30:00",
+    u"\t9\x01"
+    u"8\x1f",
+    u"年月日時分秒あいうえおかきくけこ12",
+    u"\xD83D"
+    u"7\xDE00"
+    u"3",
+    u"-1.5e3",
+    u"999999",
+};
+
+struct Key {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* name;
+};
+const std::array<Key, 22> kKeys = {{
+    {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+    {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+    {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+    {Qt::Key_Left, Qt::NoModifier, "Left"},
+    {Qt::Key_Right, Qt::NoModifier, "Right"},
+    {Qt::Key_Up, Qt::NoModifier, "Up"},
+    {Qt::Key_Down, Qt::NoModifier, "Down"},
+    {Qt::Key_Home, Qt::NoModifier, "Home"},
+    {Qt::Key_End, Qt::NoModifier, "End"},
+    {Qt::Key_Left, Qt::ShiftModifier, "Shift+Left"},
+    {Qt::Key_End, Qt::ShiftModifier, "Shift+End"},
+    {Qt::Key_Space, Qt::NoModifier, "Space"},
+    {Qt::Key_Return, Qt::NoModifier, "Return"},
+    {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+    {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+    {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
+}};
+
+constexpr std::u16string_view kHeader = u"◇◇◇結果◇◇◇";
+
+enum class Answer { None, Span, Offset, Description, Malformed };
+
+bool IsDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
+
+// Which kind of text TxtRslt holds: ten lines for a span, four for an offset, joined by CR LF
+// with none after the last, or a single line that describes a failure.
+Answer KindOf(const std::u16string& text) {
+  if (text.empty()) return Answer::None;
+  std::vector<std::u16string> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(u"\r\n", start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::u16string::npos) break;
+    start = end + 2;
+  }
+  for (const std::u16string& line : lines) {
+    if (line.find_first_of(u"\r\n") != std::u16string::npos) return Answer::Malformed;
+  }
+  if (lines.size() == 1) return Answer::Description;
+  if (lines[1] != u"" || lines[2] != kHeader || lines[0].empty()) return Answer::Malformed;
+  if (lines.size() == 10) {
+    constexpr std::array<std::u16string_view, 7> kUnits = {u" 年",   u" 月", u" 週", u" 日",
+                                                           u" 時間", u" 分", u" 秒"};
+    for (std::size_t i = 0; i < kUnits.size(); ++i) {
+      const std::u16string& line = lines[3 + i];
+      if (line.size() <= kUnits[i].size() || !line.ends_with(kUnits[i])) return Answer::Malformed;
+    }
+    return Answer::Span;
+  }
+  if (lines.size() == 4) {
+    constexpr std::u16string_view kShape = u"0000/00/00 00:00:00";
+    const std::u16string& line = lines[3];
+    if (line.size() != kShape.size()) return Answer::Malformed;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (IsDigit(kShape[i]) ? !IsDigit(line[i]) : line[i] != kShape[i]) return Answer::Malformed;
+    }
+    return Answer::Offset;
+  }
+  return Answer::Malformed;
+}
+
+std::string Utf8(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdString();
+}
+
+class MonkeyTest : public WindowTest, public testing::WithParamInterface<std::uint64_t> {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    // Spies around the real handlers, so the model follows a command however it was given: by a
+    // click, or by Space on a focused button or option.
+    const auto calculate = form->CmdCal.Click;
+    form->CmdCal.Click = [this, calculate] { Calculated(calculate); };
+    const auto clear = form->CmdClear.Click;
+    form->CmdClear.Click = [this, clear] {
+      clear();
+      fault_ = nullptr;
+      periodRepainted_ = false;
+      result_.clear();
+    };
+    for (OptionButton& option : form->OptTo) {
+      const auto choose = option.Click;
+      option.Click = [this, choose] {
+        choose();
+        periodRepainted_ = false;
+      };
+    }
+    // The red of a warning lasts only until its box's text changes.
+    for (TextBox* box : Entries()) {
+      const auto change = box->Change;
+      box->Change = [this, box, change] {
+        change();
+        if (box == fault_) fault_ = nullptr;
+      };
+    }
+    clickable_ = {&form->CmdNow[0], &form->CmdNow[1], &form->CmdCal,    &form->CmdCal,
+                  &form->CmdClear,  &form->OptTo[0],  &form->OptTo[1],  &form->OptDec[0],
+                  &form->OptDec[1], &form->OptDec[2], &form->CmbToTime, &form->CmbToFB,
+                  &form->TxtRslt};
+    for (TextBox* box : Entries()) clickable_.push_back(box);
+  }
+
+  std::array<TextBox*, 13> Entries() {
+    return {&form->TxtYMD[0], &form->TxtYMD[1], &form->TxtYMD[2], &form->TxtYMD[3],
+            &form->TxtYMD[4], &form->TxtYMD[5], &form->TxtHNS[0], &form->TxtHNS[1],
+            &form->TxtHNS[2], &form->TxtHNS[3], &form->TxtHNS[4], &form->TxtHNS[5],
+            &form->TxtToTime};
+  }
+
+  bool SpanMode() const { return form->OptTo[0].Value() == -1; }
+
+  // The check repaints before it warns; a warning leaves exactly one red box, with the focus,
+  // and the previous result in place.
+  void Calculated(const std::function<void()>& calculate) {
+    const bool span = SpanMode();
+    const std::size_t shown = messages.size();
+    calculate();
+    if (span) periodRepainted_ = true;
+    if (messages.size() == shown) {
+      fault_ = nullptr;
+      const Answer answer = KindOf(form->TxtRslt.Text());
+      if (answer != (span ? Answer::Span : Answer::Offset) && answer != Answer::Description) {
+        Broke("計算 gave no answer of its mode: \"" + Utf8(form->TxtRslt.Text()) + "\"");
+      }
+      answers_[static_cast<int>(answer)] += 1;
+      result_ = form->TxtRslt.Text();
+      return;
+    }
+    if (messages.size() != shown + 1) Broke("計算 warned more than once");
+    fault_ = nullptr;
+    for (TextBox* box : Entries()) {
+      if (box->BackColor() != kRed) continue;
+      if (fault_) Broke("計算 left two red boxes");
+      fault_ = box;
+    }
+    if (!fault_) Broke("計算 warned but painted no box red");
+    if (fault_ && !HasFocus(*fault_)) Broke("the red box has not the focus");
+  }
+
+  void Broke(const std::string& what) {
+    if (problem_.empty()) problem_ = what;
+  }
+
+  // The window's promises, as they must hold between any two actions. Empty when all hold.
+  std::string Broken() {
+    if (!problem_.empty()) return problem_;
+    if (!form->Form.ClientArea()->isVisible()) return "the window is gone";
+    const std::array<TextBox*, 13> entries = Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const TextBox& box = *entries[i];
+      const int maxLength = i == 12 ? 6 : (i == 0 || i == 3) ? 4 : 2;
+      const std::u16string text = box.Text();
+      if (box.MaxLength() != maxLength) return "box " + std::to_string(i) + " lost its MaxLength";
+      if (static_cast<int>(text.size()) > maxLength) {
+        return "box " + std::to_string(i) + " is too long: \"" + Utf8(text) + "\"";
+      }
+      for (const char16_t c : text) {
+        if (!IsDigit(c) && c >= 0x20) {
+          return "box " + std::to_string(i) + " holds more than digits: \"" + Utf8(text) + "\"";
+        }
+      }
+    }
+
+    if (form->OptTo[0].Value() + form->OptTo[1].Value() != -1) return "not one target option";
+    if (form->OptDec[0].Value() + form->OptDec[1].Value() + form->OptDec[2].Value() != -1) {
+      return "not one notation";
+    }
+    if (const std::string mode = ModeBroken(); !mode.empty()) return mode;
+
+    const std::u16string result = form->TxtRslt.Text();
+    if (result != result_)
+      return "TxtRslt changed outside 計算 and クリア: \"" + Utf8(result) + "\"";
+    if (KindOf(result) == Answer::Malformed) return "TxtRslt is malformed";
+
+    if (messages.size() != warnings_) {
+      if (messages.size() != warnings_ + 1) return "more than one warning at once";
+      const ShownMessage& last = messages.back();
+      if (last.title != u"入力エラー" || last.style != 48 || last.redFieldsWhileOpen != 0 ||
+          (last.prompt != u"日付の入力が不正です" && last.prompt != u"時間の入力が不正です" &&
+           last.prompt != u"期間が未入力です")) {
+        return "a warning not of the three: \"" + Utf8(last.prompt) + "\"";
+      }
+      warnings_ = messages.size();
+    }
+    return {};
+  }
+
+  // Enabled, Locked and colours as the mode table gives them, apart from the red of the last
+  // warning's box (while its text has not changed) and the window background that the check
+  // gives the shut period amount in span mode.
+  std::string ModeBroken() {
+    const bool span = SpanMode();
+    const auto colourBroken = [this](const TextBox& box, bool open, std::uint32_t shut) {
+      const std::uint32_t colour = box.BackColor();
+      if (colour == kRed) return !(open && &box == fault_);
+      return colour != (open ? kWindowBackground : shut);
+    };
+    for (int i = 0; i < 6; ++i) {
+      for (const TextBox* box : {&form->TxtYMD[i], &form->TxtHNS[i]}) {
+        const bool open = i < 3 || span;
+        if (box->Enabled() != open || box->Locked() != !open) {
+          return "target box " + std::to_string(i) + " not as its mode";
+        }
+        if (colourBroken(*box, open, kButtonFace)) {
+          return "date-time box " + std::to_string(i) + " has the wrong colour";
+        }
+      }
+    }
+    const TextBox& amount = form->TxtToTime;
+    if (amount.Enabled() == span || amount.Locked() != span) return "TxtToTime not as its mode";
+    if (colourBroken(amount, !span, periodRepainted_ ? kWindowBackground : kButtonFace)) {
+      return "TxtToTime has the wrong colour";
+    }
+    for (const ComboBox* combo : {&form->CmbToTime, &form->CmbToFB}) {
+      if (combo->Enabled() == span || combo->Locked() != span ||
+          combo->BackColor() != (span ? kButtonFace : kWindowBackground)) {
+        return "a period list not as its mode";
+      }
+    }
+    if (form->CmbToTime.ListIndex() < 0 || form->CmbToFB.ListIndex() < 0)
+      return "a list lost its choice";
+    if (form->CmdNow[1].Enabled() != span || form->FraDec.Enabled() != span) {
+      return "CmdNow(1) or FraDec not as its mode";
+    }
+    for (const OptionButton& option : form->OptDec) {
+      if (option.Enabled() != span) return "a notation option not as its mode";
+    }
+    for (const Control* always :
+         {static_cast<const Control*>(&form->CmdNow[0]), static_cast<const Control*>(&form->CmdCal),
+          static_cast<const Control*>(&form->CmdClear),
+          static_cast<const Control*>(&form->CmdEnd)}) {
+      if (!always->Enabled()) return "a command that every mode keeps is disabled";
+    }
+    return {};
+  }
+
+  // One random action, as a user could give it; answers what it did.
+  std::string Act(Random& random) {
+    switch (random.Below(20)) {
+      case 0:
+      case 1:
+      case 2:
+      case 3:
+      case 4:
+      case 5:
+      case 6: {
+        const std::u16string_view pool = random.Pick(kKeyPools);
+        std::u16string keys;
+        for (std::uint32_t n = 1 + random.Below(4); n > 0; --n)
+          keys += pool[random.Below(pool.size())];
+        Type(QString::fromStdU16String(keys));
+        return "type \"" + Utf8(keys) + "\"";
+      }
+      case 7:
+      case 8:
+      case 9:
+      case 10: {
+        const Key& key = random.Pick(kKeys);
+        // Space would press 終了 were it focused; the program's end is the run's last step.
+        if (key.key == Qt::Key_Space && HasFocus(form->CmdEnd)) return "Space on 終了 (skipped)";
+        Press(key.key, key.modifiers);
+        return std::string("key ") + key.name;
+      }
+      case 11:
+      case 12: {
+        const std::u16string_view paste = random.Pick(kPastes);
+        QApplication::clipboard()->setText(
+            QString::fromUtf16(paste.data(), static_cast<qsizetype>(paste.size())));
+        Press(Qt::Key_V, Qt::ControlModifier);
+        return "paste \"" + Utf8(paste) + "\"";
+      }
+      case 13:
+        // The clock moves on by a second, a minute, an hour, a day or not at all.
+        now.value += std::array{0.0, 1.0, 60.0, 3600.0, 86400.0}[random.Below(5)] / 86400;
+        [[fallthrough]];
+      default: {
+        Control& control = *clickable_[random.Below(clickable_.size())];
+        const std::string name = NameOf(control);
+        if (!control.Enabled()) return "click " + name + " (disabled)";
+        // A click outside an open list closes it first.
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        Click(control);
+        return "click " + name;
+      }
+    }
+  }
+
+  std::string NameOf(const Control& control) {
+    const std::array<std::pair<const Control*, const char*>, 13> names = {{
+        {&form->CmdNow[0], "CmdNow(0)"},
+        {&form->CmdNow[1], "CmdNow(1)"},
+        {&form->CmdCal, "CmdCal"},
+        {&form->CmdClear, "CmdClear"},
+        {&form->OptTo[0], "OptTo(0)"},
+        {&form->OptTo[1], "OptTo(1)"},
+        {&form->OptDec[0], "OptDec(0)"},
+        {&form->OptDec[1], "OptDec(1)"},
+        {&form->OptDec[2], "OptDec(2)"},
+        {&form->CmbToTime, "CmbToTime"},
+        {&form->CmbToFB, "CmbToFB"},
+        {&form->TxtRslt, "TxtRslt"},
+        {&form->TxtToTime, "TxtToTime"},
+    }};
+    for (const auto& [named, name] : names) {
+      if (named == &control) return name;
+    }
+    for (int i = 0; i < 6; ++i) {
+      if (&control == &form->TxtYMD[i]) return "TxtYMD(" + std::to_string(i) + ")";
+      if (&control == &form->TxtHNS[i]) return "TxtHNS(" + std::to_string(i) + ")";
+    }
+    return "?";
+  }
+
+  std::vector<Control*> clickable_;
+  TextBox* fault_ = nullptr;      // the box of the last warning, red until its text changes
+  bool periodRepainted_ = false;  // a check in span mode gave TxtToTime the window background
+  std::u16string result_;         // what TxtRslt must hold
+  std::size_t warnings_ = 0;      // the warnings seen so far
+  std::array<int, 5> answers_{};  // the answers 計算 gave, by kind
+  std::string problem_;           // the first promise broken inside a handler
+};
+
+// Lists opened offscreen make the platform say, each time, what it cannot do; that is no news.
+class QuietOffscreenPlatform {
+ public:
+  QuietOffscreenPlatform() : previous_(qInstallMessageHandler(Filter)) {}
+  ~QuietOffscreenPlatform() { qInstallMessageHandler(previous_); }
+
+ private:
+  static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.startsWith("This plugin does not support"))
+      qt_message_output(type, context, message);
+  }
+  const QtMessageHandler previous_;
+};
+
+TEST_P(MonkeyTest, RandomUserActionsKeepEveryPromise) {
+  const std::uint64_t seed = GetParam();
+  const QuietOffscreenPlatform quiet;
+  Random random(seed);
+  std::deque<std::string> recent;
+  for (int action = 0; action < kActionsPerSeed; ++action) {
+    recent.push_back(Act(random));
+    if (recent.size() > 6) recent.pop_front();
+    QApplication::processEvents();
+    if (const std::string broken = Broken(); !broken.empty()) {
+      std::ostringstream actions;
+      for (const std::string& step : recent) actions << "\n  " << step;
+      FAIL() << "seed " << seed << ", action " << action << ": " << broken
+             << "\nthe last actions, the failing one last:" << actions.str();
+    }
+  }
+  // The run must have reached every road, or it proves little.
+  EXPECT_GT(answers_[static_cast<int>(Answer::Span)], 0) << "seed " << seed;
+  EXPECT_GT(answers_[static_cast<int>(Answer::Offset)], 0) << "seed " << seed;
+  EXPECT_GT(warnings_, 0u) << "seed " << seed;
+
+  // The last step: 終了 ends it all.
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  Click(form->CmdEnd);
+  EXPECT_FALSE(form->Form.ClientArea()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1, 2, 3, 20240115));
+
+}  // namespace
+}  // namespace mireva
