@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -16,11 +17,13 @@ std::u16string WholeDigits(double value, unsigned base) {
   auto whole = static_cast<std::uint64_t>(magnitude);
   if (whole == 0) return u"0";
 
+  // Written from the last digit backward: 64 binary digits and a sign at most.
   constexpr char16_t kDigits[] = u"0123456789ABCDEF";
-  std::u16string text;
-  for (; whole != 0; whole /= base) text.insert(text.begin(), kDigits[whole % base]);
-  if (value < 0) text.insert(text.begin(), u'-');
-  return text;
+  std::array<char16_t, 65> digits;
+  auto first = digits.end();
+  for (; whole != 0; whole /= base) *--first = kDigits[whole % base];
+  if (value < 0) *--first = u'-';
+  return {first, digits.end()};
 }
 
 }  // namespace

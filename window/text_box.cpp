@@ -47,7 +47,9 @@ void TextBox::SetText(const std::u16string& text) {
   Edit(*this).setText(ToQString(text));
 }
 
+// The check repaints every box on each 計算; a colour already shown costs no new palette.
 void TextBox::SetBackColor(std::uint32_t color) {
+  if (color == backColor_) return;
   backColor_ = color;
   PaintBackground(Edit(*this), color, {QPalette::Base});
 }
