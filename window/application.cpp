@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "window/first_frame.h"
+
 namespace mireva {
 namespace {
 
@@ -45,6 +47,7 @@ Application::Application(std::unique_ptr<QApplication> app) : app_(std::move(app
 Application::~Application() = default;
 
 int Application::Run() {
+  EndAfterFirstFrameWhenAsked(*app_);
   return app_->exec();
 }
 
