@@ -12,6 +12,8 @@ import sys
 import tempfile
 import time
 
+PATIENCE_S = 20
+
 
 def run_once(program):
     # A fresh runtime folder each time, so no copy, earlier or elsewhere, counts as running.
@@ -19,7 +21,14 @@ def run_once(program):
         env = dict(os.environ, MIREVA_EXIT_AFTER_FIRST_FRAME="1", XDG_RUNTIME_DIR=runtime)
         start = time.perf_counter()
         process = subprocess.Popen([program], env=env)
-        _, status, usage = os.wait4(process.pid, 0)
+        while True:
+            pid, status, usage = os.wait4(process.pid, os.WNOHANG)
+            if pid:
+                break
+            if time.perf_counter() - start > PATIENCE_S:
+                process.kill()
+                sys.exit(f"{program} showed no first frame within {PATIENCE_S} s")
+            time.sleep(0.0005)
         elapsed = time.perf_counter() - start
         if os.waitstatus_to_exitcode(status) != 0:
             sys.exit(f"{program} ended with status {status}")
