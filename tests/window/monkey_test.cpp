@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/answer_shape.h"
 #include "tests/window/window_fixture.h"
 
 namespace mireva {
@@ -92,49 +93,8 @@ const std::array<Key, 22> kKeys = {{
     {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
 }};
 
-constexpr std::u16string_view kHeader = u"◇◇◇結果◇◇◇";
-
-enum class Answer { None, Span, Offset, Description, Malformed };
-
 bool IsDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
-}
-
-// Which kind of text TxtRslt holds: ten lines for a span, four for an offset, joined by CR LF
-// with none after the last, or a single line that describes a failure.
-Answer KindOf(const std::u16string& text) {
-  if (text.empty()) return Answer::None;
-  std::vector<std::u16string> lines;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(u"\r\n", start);
-    lines.push_back(text.substr(start, end - start));
-    if (end == std::u16string::npos) break;
-    start = end + 2;
-  }
-  for (const std::u16string& line : lines) {
-    if (line.find_first_of(u"\r\n") != std::u16string::npos) return Answer::Malformed;
-  }
-  if (lines.size() == 1) return Answer::Description;
-  if (lines[1] != u"" || lines[2] != kHeader || lines[0].empty()) return Answer::Malformed;
-  if (lines.size() == 10) {
-    constexpr std::array<std::u16string_view, 7> kUnits = {u" 年",   u" 月", u" 週", u" 日",
-                                                           u" 時間", u" 分", u" 秒"};
-    for (std::size_t i = 0; i < kUnits.size(); ++i) {
-      const std::u16string& line = lines[3 + i];
-      if (line.size() <= kUnits[i].size() || !line.ends_with(kUnits[i])) return Answer::Malformed;
-    }
-    return Answer::Span;
-  }
-  if (lines.size() == 4) {
-    constexpr std::u16string_view kShape = u"0000/00/00 00:00:00";
-    const std::u16string& line = lines[3];
-    if (line.size() != kShape.size()) return Answer::Malformed;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      if (IsDigit(kShape[i]) ? !IsDigit(line[i]) : line[i] != kShape[i]) return Answer::Malformed;
-    }
-    return Answer::Offset;
-  }
-  return Answer::Malformed;
 }
 
 std::string Utf8(std::u16string_view text) {
@@ -196,8 +156,9 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<std::ui
     if (span) periodRepainted_ = true;
     if (messages.size() == shown) {
       fault_ = nullptr;
-      const Answer answer = KindOf(form->TxtRslt.Text());
-      if (answer != (span ? Answer::Span : Answer::Offset) && answer != Answer::Description) {
+      const AnswerShape answer = ShapeOf(form->TxtRslt.Text());
+      if (answer != (span ? AnswerShape::Span : AnswerShape::Offset) &&
+          answer != AnswerShape::Description) {
         Broke("計算 gave no answer of its mode: \"" + Utf8(form->TxtRslt.Text()) + "\"");
       }
       answers_[static_cast<int>(answer)] += 1;
@@ -248,7 +209,7 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<std::ui
     const std::u16string result = form->TxtRslt.Text();
     if (result != result_)
       return "TxtRslt changed outside 計算 and クリア: \"" + Utf8(result) + "\"";
-    if (KindOf(result) == Answer::Malformed) return "TxtRslt is malformed";
+    if (ShapeOf(result) == AnswerShape::Malformed) return "TxtRslt is malformed";
 
     if (messages.size() != warnings_) {
       if (messages.size() != warnings_ + 1) return "more than one warning at once";
@@ -429,8 +390,8 @@ TEST_P(MonkeyTest, RandomUserActionsKeepEveryPromise) {
     }
   }
   // The run must have reached every road, or it proves little.
-  EXPECT_GT(answers_[static_cast<int>(Answer::Span)], 0) << "seed " << seed;
-  EXPECT_GT(answers_[static_cast<int>(Answer::Offset)], 0) << "seed " << seed;
+  EXPECT_GT(answers_[static_cast<int>(AnswerShape::Span)], 0) << "seed " << seed;
+  EXPECT_GT(answers_[static_cast<int>(AnswerShape::Offset)], 0) << "seed " << seed;
   EXPECT_GT(warnings_, 0u) << "seed " << seed;
 
   // The last step: 終了 ends it all.
