@@ -25,8 +25,15 @@ SerialDate ReadTime(const DateTimeFields& fields) {
 }
 
 std::u16string DateTimeHeading(SerialDate date, SerialDate time) {
-  return FormatValue(date, u"yyyy/mm/dd") + u"(" + FormatValue(date, u"aaa") + u")" +
-         FormatValue(time, u"hh:nn:ss");
+  return FormatValue(date, u"yyyy/mm/dd(aaa)") + FormatValue(time, u"hh:nn:ss");
+}
+
+std::u16string AnswerOpening(std::u16string_view question) {
+  std::u16string opening{question};
+  opening += kLineBreak;
+  opening += kLineBreak;
+  opening += kResultHeading;
+  return opening;
 }
 
 }  // namespace mireva

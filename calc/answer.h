@@ -22,6 +22,10 @@ SerialDate ReadTime(const DateTimeFields& fields);
 // "yyyy/mm/dd(aaa)hh:nn:ss" of a date and a time of day.
 std::u16string DateTimeHeading(SerialDate date, SerialDate time);
 
+// How every answer opens: the question line, a blank line and the result heading. The answer's
+// own lines follow, each after a line break.
+std::u16string AnswerOpening(std::u16string_view question);
+
 // Runs build(text): 0 when it finishes, -1 with the description alone in `text` when it fails.
 template <typename Build>
 std::int16_t Answer(std::u16string& text, Build build) {

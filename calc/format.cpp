@@ -16,13 +16,9 @@ constexpr std::array<char16_t, 7> kWeekdays{u'日', u'月', u'火', u'水', u'�
 
 // A field of a date-time, which is never negative, with leading zeros to `width` digits.
 void AppendPadded(std::u16string& text, long long value, std::size_t width) {
-  std::u16string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + value % 10));
-    value /= 10;
-  } while (value != 0);
+  const std::string digits = std::to_string(value);
   text.append(width - std::min(width, digits.size()), u'0');
-  text += digits;
+  text.append(digits.begin(), digits.end());
 }
 
 // Powers of ten that a 64-bit count holds.

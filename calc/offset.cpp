@@ -30,11 +30,8 @@ std::int16_t CalcOffset(const DateTimeFields& base, const Period& period, std::u
     const double secondsOfDay = CountIntervals(Interval::Second, SerialDate{0}, baseTime);
     result = AddInterval(Interval::Second, secondsOfDay, result);
 
-    answer = DateTimeHeading(baseDate, baseTime) + u" ～ " + period.amount + period.unitText +
-             period.directionText;
-    answer += kLineBreak;
-    answer += kLineBreak;
-    answer += kResultHeading;
+    answer = AnswerOpening(DateTimeHeading(baseDate, baseTime) + u" ～ " + period.amount +
+                           period.unitText + period.directionText);
     answer += kLineBreak;
     answer += FormatValue(result, u"yyyy/mm/dd hh:nn:ss");
   });

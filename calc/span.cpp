@@ -1,5 +1,3 @@
-#include <array>
-
 #include "calc/answer.h"
 #include "calc/format.h"
 #include "calc/intervals.h"
@@ -57,10 +55,8 @@ std::int16_t CalcSpan(const DateTimeFields& base, const DateTimeFields& target, 
         {span.days, false, u" 日"},    {span.hours, true, u" 時間"}, {span.minutes, true, u" 分"},
         {span.seconds, false, u" 秒"},
     };
-    answer = DateTimeHeading(baseDate, baseTime) + u"～" + DateTimeHeading(targetDate, targetTime);
-    answer += kLineBreak;
-    answer += kLineBreak;
-    answer += kResultHeading;
+    answer = AnswerOpening(DateTimeHeading(baseDate, baseTime) + u"～" +
+                           DateTimeHeading(targetDate, targetTime));
     for (const auto& line : lines) {
       answer += kLineBreak;
       answer += QuantityText(line.value, notation, line.twoDecimals);
