@@ -12,13 +12,14 @@
 namespace mireva {
 namespace {
 
-// A folder only this user can write to, or empty when there is none to trust.
+// A folder of this user's that no one else can write to.
 bool PrivateFolder(const std::string& path) {
   struct stat info {};
   return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
          (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+// Where the lock goes, or empty when there is no folder to trust.
 std::string LockFolder() {
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && PrivateFolder(runtime)) {
     return runtime;

@@ -19,10 +19,11 @@ void Control::PlaceIn(Container& container, std::u16string_view caption, Twips p
   ShowCaption(ToQString(caption));
   widget_->setGeometry(TwipsToPixels(place.left), TwipsToPixels(place.top),
                        TwipsToPixels(place.width), TwipsToPixels(place.height));
-  // Each control carries its font itself, so a styled frame cannot break the inheritance.
-  QFont font = container.ClientArea()->font();
-  if (pointSize > 0) font.setPointSizeF(pointSize);
-  widget_->setFont(font);
+  if (pointSize > 0) {
+    QFont font = container.ClientArea()->font();
+    font.setPointSizeF(pointSize);
+    widget_->setFont(font);
+  }
 }
 
 // The control's own setting, as last set: a shut frame does not change what its controls read.
