@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/calc.h"
-#include "tests/text.h"
+#include "tests/lines.h"
 
 namespace mireva {
 

@@ -5,7 +5,7 @@
 
 #include "calc/calc.h"
 #include "calc/failure.h"
-#include "tests/text.h"
+#include "tests/lines.h"
 
 namespace mireva {
 namespace {

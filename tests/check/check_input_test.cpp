@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "check/check_input.h"
-#include "tests/text.h"
+#include "tests/utf8.h"
 
 namespace mireva {
 namespace {
