@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "check/field_colors.h"
 #include "tests/window/driver.h"
 #include "window/frm_tavik.h"
 
