@@ -4,6 +4,7 @@
 
 #include "calc/calc.h"
 #include "calc/failure.h"
+#include "tests/lines.h"
 
 namespace mireva {
 namespace {
@@ -25,7 +26,7 @@ const DateTimeFields kBase = Fields(u"2024", u"01", u"15", u"10", u"30", u"00");
 
 // The last line: the moved date-time.
 std::u16string Result(const std::u16string& text) {
-  return text.substr(text.rfind(u'\n') + 1);
+  return std::u16string(Lines(text).back());
 }
 
 TEST(CalcOffset, WritesTheWorkedExample) {
