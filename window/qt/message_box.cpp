@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <map>
 
 #include "window/peer.h"
@@ -59,14 +60,19 @@ class ButtonIcons : public QObject {
     return *icons;
   }
 
-  // Gives `button` the icon that the first button of its kind had.
+  // Gives `button` the icon that the first button of its kind had, in the style now in use.
   void Share(QMessageBox::StandardButton kind, QAbstractButton& button) {
     if (button.icon().isNull()) return;
+    if (style_ != button.style()) {
+      icons_.clear();
+      style_ = button.style();
+    }
     button.setIcon(icons_.try_emplace(kind, button.icon()).first->second);
   }
 
  private:
   explicit ButtonIcons(QObject* application) : QObject(application) {}
+  QPointer<QStyle> style_;
   std::map<QMessageBox::StandardButton, QIcon> icons_;
 };
 
