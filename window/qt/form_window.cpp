@@ -1,5 +1,7 @@
 // The window as a top-level QWidget of fixed size.
+#include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -8,6 +10,7 @@
 #include <QWidget>
 
 #include "window/form_window.h"
+#include "window/qt/font_families.h"
 #include "window/qt/mireva_icon.xpm"
 #include "window/qt/qt_control.h"
 
@@ -32,13 +35,18 @@ class QtFormWindow : public FormWindowPeer, public QtWidgetSide {
     window_.setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
   }
   void SetFont(const std::vector<std::u16string_view>& families, double pointSize) override {
-    QStringList list;
-    for (const std::u16string_view family : families) list << ToQString(family);
+    QStringList wanted;
+    for (const std::u16string_view family : families) wanted << ToQString(family);
+    // A family the system lacks sends Qt to fontconfig for a stand-in, script by script, and the
+    // stand-in is a font that nothing draws with: ask once which of them the system has.
     QFont font;
-    font.setFamilies(list);
+    font.setFamilies(FamiliesOnSystem(wanted, QFontDatabase::families()));
     font.setPointSizeF(pointSize);
     font.setWeight(QFont::Normal);
     window_.setFont(font);
+    // A line edit lays out its first, empty text in the application's font before it takes its
+    // own; as the window's, that loads no font the window does not draw with.
+    QApplication::setFont(font);
   }
   void SetTabOrder(const std::vector<ControlPeer*>& order) override {
     for (std::size_t i = 1; i < order.size(); ++i) {

@@ -12,7 +12,7 @@ namespace {
 // Tells its box when it receives the focus, however the focus came.
 class EntryLineEdit : public QLineEdit {
  public:
-  explicit EntryLineEdit(TextBox& box) : box_(box) {
+  EntryLineEdit(TextBox& box, QWidget* parent) : QLineEdit(parent), box_(box) {
     setAttribute(Qt::WA_InputMethodEnabled, false);
   }
 
@@ -28,11 +28,7 @@ class EntryLineEdit : public QLineEdit {
 
 class QtTextBox : public QtControl<TextBoxPeer, QLineEdit> {
  public:
-  explicit QtTextBox(TextBox& owner) : QtControl(new EntryLineEdit(owner)) {
-    QObject::connect(&Native(), &QLineEdit::textChanged, [&owner] {
-      if (owner.Change) owner.Change();
-    });
-  }
+  explicit QtTextBox(TextBox& owner) : owner_(owner) {}
 
   std::u16string Text() const override { return ToU16String(Native().text()); }
   void SetText(const std::u16string& text) override { Native().setText(ToQString(text)); }
@@ -49,6 +45,18 @@ class QtTextBox : public QtControl<TextBoxPeer, QLineEdit> {
   void SetSelStart(int start) override { Native().setCursorPosition(start); }
   int SelLength() const override { return static_cast<int>(Native().selectedText().size()); }
   void SetSelLength(int length) override { Native().setSelection(SelStart(), length); }
+
+ protected:
+  QLineEdit* Make(QWidget& area) override {
+    auto* edit = new EntryLineEdit(owner_, &area);
+    QObject::connect(edit, &QLineEdit::textChanged, [&owner = owner_] {
+      if (owner.Change) owner.Change();
+    });
+    return edit;
+  }
+
+ private:
+  TextBox& owner_;
 };
 
 }  // namespace
