@@ -80,6 +80,7 @@ def run_once(watcher, program):
     # A fresh runtime folder each time, so no copy, earlier or elsewhere, counts as running.
     with tempfile.TemporaryDirectory() as runtime:
         env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        env.pop("QT_QPA_PLATFORM", None)  # the real window on the X screen
         start = time.perf_counter()
         process = subprocess.Popen([program], env=env)
         seconds = watcher.first_frame(process, start)

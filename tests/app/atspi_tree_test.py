@@ -100,7 +100,10 @@ def main():
     want = expected_lines(EXPECTED)
     got = ["(no Mireva window on the accessibility bus)"]
     with tempfile.TemporaryDirectory() as runtime:
-        program = subprocess.Popen([sys.argv[1]], env=dict(os.environ, XDG_RUNTIME_DIR=runtime))
+        # The real window on the X screen, even when the tests around run offscreen.
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        env.pop("QT_QPA_PLATFORM", None)
+        program = subprocess.Popen([sys.argv[1]], env=env)
         try:
             deadline = time.monotonic() + PATIENCE_S
             while got != want and time.monotonic() < deadline:
