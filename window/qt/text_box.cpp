@@ -1,6 +1,15 @@
 // The entry box as a QLineEdit.
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <memory>
+#include <utility>
 
 #include "window/qt/qt_color.h"
 #include "window/qt/qt_control.h"
@@ -9,7 +18,9 @@
 namespace mireva {
 namespace {
 
-// Tells its box when it receives the focus, however the focus came.
+// Tells its box when it receives the focus, however the focus came; keeps the selection that
+// entering made when a click brought the focus; and lets a paste reach the box's change handling
+// whole, cutting it to the box's length only after that handling has filtered it.
 class EntryLineEdit : public QLineEdit {
  public:
   EntryLineEdit(TextBox& box, QWidget* parent) : QLineEdit(parent), box_(box) {
@@ -19,11 +30,51 @@ class EntryLineEdit : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* event) override {
     QLineEdit::focusInEvent(event);
+    clickBroughtFocus_ = event->reason() == Qt::MouseFocusReason;
     if (box_.GotFocus) box_.GotFocus();
   }
 
+  // The press that brought the focus leaves the whole text selected, as the Tab key does, so
+  // the next digit replaces it; a press in a box that has the focus places the caret.
+  void mousePressEvent(QMouseEvent* event) override {
+    const bool entering = std::exchange(clickBroughtFocus_, false);
+    if (entering && event->button() == Qt::LeftButton) return;
+    QLineEdit::mousePressEvent(event);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event == QKeySequence::Paste) return PasteWhole(QClipboard::Clipboard);
+    QLineEdit::keyPressEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+      deselect();
+      return PasteWhole(QClipboard::Selection);
+    }
+    QLineEdit::mouseReleaseEvent(event);
+  }
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+      paste->disconnect();
+      QObject::connect(paste, &QAction::triggered, this,
+                       [this] { PasteWhole(QClipboard::Clipboard); });
+    }
+    menu->exec(event->globalPos());
+  }
+
  private:
+  void PasteWhole(QClipboard::Mode mode) {
+    if (isReadOnly()) return;
+    const int length = maxLength();
+    setMaxLength(kNoLimit);
+    insert(QGuiApplication::clipboard()->text(mode));
+    setMaxLength(length);  // cuts what the change handling kept
+  }
+
+  static constexpr int kNoLimit = 32767;
   TextBox& box_;
+  bool clickBroughtFocus_ = false;
 };
 
 class QtTextBox : public QtControl<TextBoxPeer, QLineEdit> {
