@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMoveEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QStringList>
@@ -17,6 +18,32 @@
 namespace mireva {
 namespace {
 
+// Centred on the screen as a whole frame, title bar and borders included. Until it is shown the
+// window manager has not framed it, so it is centred again when its frame is first known.
+class CentredWindow : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  void Centre() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+
+ protected:
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    if (framed_ || frameGeometry().size() == size()) return;
+    framed_ = true;
+    Centre();
+  }
+
+ private:
+  bool framed_ = false;
+};
+
 class QtFormWindow : public FormWindowPeer, public QtWidgetSide {
  public:
   QtFormWindow()
@@ -26,7 +53,7 @@ class QtFormWindow : public FormWindowPeer, public QtWidgetSide {
     window_.setWindowIcon(QIcon(QPixmap(mireva_icon_xpm)));
   }
 
-  QWidget* Widget() const override { return const_cast<QWidget*>(&window_); }
+  QWidget* Widget() const override { return const_cast<CentredWindow*>(&window_); }
 
   void SetCaption(std::u16string_view caption) override {
     window_.setWindowTitle(ToQString(caption));
@@ -56,11 +83,7 @@ class QtFormWindow : public FormWindowPeer, public QtWidgetSide {
   }
 
   void Show() override {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      QRect frame = window_.frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      window_.move(frame.topLeft());
-    }
+    window_.Centre();
     window_.show();
     window_.activateWindow();
   }
@@ -68,7 +91,7 @@ class QtFormWindow : public FormWindowPeer, public QtWidgetSide {
   bool Shown() const override { return window_.isVisible(); }
 
  private:
-  QWidget window_;
+  CentredWindow window_;
 };
 
 }  // namespace
