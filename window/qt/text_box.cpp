@@ -2,11 +2,13 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <memory>
 #include <utility>
@@ -43,33 +45,38 @@ class EntryLineEdit : public QLineEdit {
   }
 
   void keyPressEvent(QKeyEvent* event) override {
-    if (event == QKeySequence::Paste) return PasteWhole(QClipboard::Clipboard);
-    QLineEdit::keyPressEvent(event);
+    if (event != QKeySequence::Paste) return QLineEdit::keyPressEvent(event);
+    PasteUncut(QGuiApplication::clipboard()->text(), [&] { QLineEdit::keyPressEvent(event); });
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-      deselect();
-      return PasteWhole(QClipboard::Selection);
-    }
-    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() != Qt::MiddleButton) return QLineEdit::mouseReleaseEvent(event);
+    PasteUncut(QGuiApplication::clipboard()->text(QClipboard::Selection),
+               [&] { QLineEdit::mouseReleaseEvent(event); });
+  }
+  void dropEvent(QDropEvent* event) override {
+    PasteUncut(event->mimeData()->text(), [&] { QLineEdit::dropEvent(event); });
   }
   void contextMenuEvent(QContextMenuEvent* event) override {
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
     if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
       paste->disconnect();
-      QObject::connect(paste, &QAction::triggered, this,
-                       [this] { PasteWhole(QClipboard::Clipboard); });
+      QObject::connect(paste, &QAction::triggered, this, [this] {
+        PasteUncut(QGuiApplication::clipboard()->text(), [this] { QLineEdit::paste(); });
+      });
     }
     menu->exec(event->globalPos());
   }
 
  private:
-  void PasteWhole(QClipboard::Mode mode) {
-    if (isReadOnly()) return;
+  // Runs a paste of `text` that would not fit with the length lifted, then cuts what the change
+  // handling kept. Lifting and cutting forget the undo steps, so a paste that fits goes as usual.
+  template <class Paste>
+  void PasteUncut(const QString& text, Paste paste) {
     const int length = maxLength();
+    if (this->text().size() + text.size() <= length) return paste();
     setMaxLength(kNoLimit);
-    insert(QGuiApplication::clipboard()->text(mode));
-    setMaxLength(length);  // cuts what the change handling kept
+    paste();
+    setMaxLength(length);
   }
 
   static constexpr int kNoLimit = 32767;
