@@ -34,8 +34,9 @@ class QtControl : public Interface, public QtWidgetSide {
   QWidget* Widget() const override { return widget_; }
   WidgetType& Native() const { return *widget_; }
 
-  // The widget is made here, inside its container: made without a parent, a box would lay out
-  // its first text in the application's font and load a font engine that nothing draws with.
+  // The widget is made here, inside its container, once the window's font is set and is the
+  // application's: a line edit lays out its first text in the application's font while it is
+  // being made, and made any earlier it would load a font engine that nothing draws with.
   void PlaceIn(ContainerPeer& container, Twips place, double pointSize) override {
     QWidget* area = ClientAreaOf(container);
     widget_ = Make(*area);
