@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 #include "window/form_window.h"
 #include "window/qt/font_families.h"
@@ -72,7 +74,9 @@ class QtFormWindow : public FormWindowPeer, public QtWidgetSide {
     font.setWeight(QFont::Normal);
     window_.setFont(font);
     // A line edit lays out its first, empty text in the application's font before it takes its
-    // own; as the window's, that loads no font the window does not draw with.
+    // own. While the controls are made that font is the window's, so no other font is loaded;
+    // the toolkit's own comes back when the window shows, for the message boxes.
+    if (!toolkitFont_) toolkitFont_ = QApplication::font();
     QApplication::setFont(font);
   }
   void SetTabOrder(const std::vector<ControlPeer*>& order) override {
@@ -83,6 +87,7 @@ class QtFormWindow : public FormWindowPeer, public QtWidgetSide {
   }
 
   void Show() override {
+    if (toolkitFont_) QApplication::setFont(*std::exchange(toolkitFont_, std::nullopt));
     window_.Centre();
     window_.show();
     window_.activateWindow();
@@ -92,6 +97,7 @@ class QtFormWindow : public FormWindowPeer, public QtWidgetSide {
 
  private:
   CentredWindow window_;
+  std::optional<QFont> toolkitFont_;
 };
 
 }  // namespace

@@ -44,8 +44,6 @@ TEST_F(QtWidgetsTest, TheWindowAsksOnlyForFontFamiliesTheSystemHas) {
   for (const QString& family : font.families()) {
     EXPECT_TRUE(installed.contains(family, Qt::CaseInsensitive)) << family.toStdString();
   }
-  // A box lays out its first text in the application's font: the window's, so none other loads.
-  EXPECT_EQ(QApplication::font().families(), font.families());
 }
 
 // The warning as the user sees it: modal, with its text, title, icon and one OK button.
