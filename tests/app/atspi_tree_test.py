@@ -20,14 +20,11 @@ import pyatspi  # noqa: E402
 PATIENCE_S = 15
 
 
-def entries(frame):
-    return [("text", f"{frame} {unit}") for unit in "年月日時分秒"]
-
-
 def date_time_row(frame):
+    """A box and its label for each field, then the frame's 現在 button."""
     row = []
-    for box, unit in zip(entries(frame), "年月日時分秒"):
-        row += [box, ("label", unit)]
+    for unit in "年月日時分秒":
+        row += [("text", f"{frame} {unit}"), ("label", unit)]
     return row + [("push button", "現在")]
 
 
@@ -69,35 +66,31 @@ def application(name):
     return None
 
 
-def lines(accessible, expected, depth=0):
-    """The tree as far as `expected` describes it, one control a line: a control's own parts (a
-    list's items, a box's scroll bars) are left out."""
-    line = "  " * depth + f"{accessible.getRoleName()} {accessible.name!r}"
+def shape(accessible, expected):
+    """The tree in the form of `expected`, as far as it goes: a control's own parts (a list's
+    items, a box's scroll bars) are left out."""
+    node = (accessible.getRoleName(), accessible.name)
     if len(expected) > 2 and isinstance(expected[2], str):
-        line += f" ({accessible.description!r})"
-    out = [line]
-    if len(expected) > 2 and isinstance(expected[2], list):
-        for i in range(accessible.childCount):
-            kid = accessible.getChildAtIndex(i)
-            want = expected[2][i] if i < len(expected[2]) else ()
-            out += lines(kid, want, depth + 1)
-    return out
+        return node + (accessible.description,)
+    if len(expected) > 2:
+        kids = [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
+        wants = list(expected[2]) + [()] * (len(kids) - len(expected[2]))
+        return node + ([shape(kid, want) for kid, want in zip(kids, wants)],)
+    return node
 
 
-def expected_lines(expected, depth=0):
-    line = "  " * depth + f"{expected[0]} {expected[1]!r}"
-    if len(expected) > 2 and isinstance(expected[2], str):
-        line += f" ({expected[2]!r})"
-    out = [line]
-    if len(expected) > 2 and isinstance(expected[2], list):
-        for kid in expected[2]:
-            out += expected_lines(kid, depth + 1)
-    return out
+def lines(node, depth=0):
+    """One control a line: its role, its name and, in brackets, its description."""
+    line = "  " * depth + f"{node[0]} {node[1]!r}"
+    if len(node) > 2 and isinstance(node[2], str):
+        return [line + f" ({node[2]!r})"]
+    return [line] + [kid_line for kid in (node[2] if len(node) > 2 else [])
+                     for kid_line in lines(kid, depth + 1)]
 
 
 def main():
     enable_accessibility()
-    want = expected_lines(EXPECTED)
+    want = lines(EXPECTED)
     got = ["(no Mireva window on the accessibility bus)"]
     with tempfile.TemporaryDirectory() as runtime:
         # The real window on the X screen, even when the tests around run offscreen.
@@ -110,7 +103,7 @@ def main():
                 time.sleep(0.2)
                 app = application("Mireva")
                 if app is not None:
-                    got = lines(app.getChildAtIndex(0), EXPECTED)
+                    got = lines(shape(app.getChildAtIndex(0), EXPECTED))
         finally:
             program.terminate()
             program.wait()
