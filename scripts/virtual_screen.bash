@@ -1,20 +1,17 @@
 # Sourced by the scripts that need a virtual X screen.
-# start_virtual_screen WIDTHxHEIGHTxDEPTH starts Xvfb on a display that Xvfb itself finds free,
-# and sets `display` (":N") and `xvfb` (its process id) once it takes connections.
+# start_virtual_screen WIDTHxHEIGHTxDEPTH [Xvfb option...] starts Xvfb on a display that Xvfb
+# itself finds free, and sets `display` (":N") and `xvfb` (its process id) once it takes
+# connections.
+# shellcheck disable=SC2034 # display and xvfb are for the script that sources this
 start_virtual_screen() {
-  local number
-  number=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  local size=$1 number_fd number
+  shift
+  # The server writes the display's number to the pipe when it is ready.
+  exec {number_fd}< <(Xvfb -displayfd 1 -screen 0 "$size" -nolisten tcp "$@" 2>/dev/null)
   xvfb=$!
-  for _ in $(seq 100); do
-    [ -s "$number" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-  done
-  display=:$(tr -d '\n' <"$number")
-  rm -f "$number"
-  if [ "$display" = ":" ]; then
+  if ! read -r -u "$number_fd" number; then
     echo "Xvfb did not start" >&2
     return 1
   fi
+  display=:$number
 }
