@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "check/field_colors.h"
 #include "tests/window/driver.h"
@@ -84,6 +85,7 @@ TEST_F(WarningMemoryTest, AThousandWarningsHoldNoMoreThanTheFirstHundred) {
   Warn(900);
   const std::size_t afterThousand = HeapInUse();
   const long long grown = static_cast<long long>(afterThousand) - afterHundred;
+  RecordProperty("heap_grown_bytes", std::to_string(grown));  // --gtest_output=xml shows it
   // A box's icons, when they were held, came to about 2 KB a warning: 1.8 MB here.
   EXPECT_LT(grown, 32 * 1024) << grown / 900 << " bytes held for each warning";
   EXPECT_EQ(form_->TxtYMD[0].BackColor(), kRed) << "the warnings were shown";
