@@ -30,8 +30,8 @@ std::size_t WriteScientific(double x, char (&buffer)[32]) {
              .ptr -
          buffer;
 #else
-  // A standard library without floating-point to_chars: printf rounds just as exactly, and under the
-  // "C" locale, which a program without setlocale keeps, writes the same text.
+  // A standard library without floating-point to_chars: printf rounds just as exactly, and under
+  // the "C" locale, which a program without setlocale keeps, writes the same text.
   return static_cast<std::size_t>(
       std::snprintf(buffer, sizeof buffer, "%.*e", kSignificant - 1, std::abs(x)));
 #endif
