@@ -1,6 +1,7 @@
-// The web page's weight and speed: the gzip size of each of its files, and the time from
-// navigation to the first frame that shows the window (the first contentful paint: the page is
-// empty until the window shows), in headless Chromium over loopback, cache off, median of runs.
+// The web page's weight and speed: the gzip size of each of its files, the time from navigation
+// to the first frame that shows the window (the first contentful paint: the page is empty until
+// the window shows), in headless Chromium over loopback, cache off, median of runs; and the time
+// of one 計算 from its click to the answer, a span of two typed date-times.
 // Usage: node measure_web.mjs PAGE_FOLDER [RUNS]
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -37,8 +38,24 @@ for (let run = 0; run < Number(runsText); run++) {
   })));
   await page.close();
 }
-await browser.close();
-server.close();
 times.sort((a, b) => a - b);
 const median = times[Math.floor(times.length / 2)];
 console.log(`first frame: median ${median.toFixed(0)} ms, ${times[0].toFixed(0)}-${times.at(-1).toFixed(0)} ms over ${times.length} runs`);
+
+const page = await browser.newPage();
+await page.goto(url);
+await page.waitForSelector('.mireva-window');
+await page.keyboard.type('20240115103000');
+await page.keyboard.press('Tab');
+await page.keyboard.press('Tab');
+await page.keyboard.type('20240320081530');
+const click = await page.evaluate(() => {
+  const calculate = [...document.querySelectorAll('button')].find((b) => b.textContent === '計算');
+  for (let i = 0; i < 200; i++) calculate.click();
+  const start = performance.now();
+  for (let i = 0; i < 2000; i++) calculate.click();
+  return ((performance.now() - start) / 2000) * 1000;
+});
+console.log(`計算: ${click.toFixed(0)} µs from the click to the answer`);
+await browser.close();
+server.close();
