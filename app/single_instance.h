@@ -15,7 +15,9 @@ class SingleInstance {
   bool AnotherCopyRunning() const { return anotherCopy_; }
 
  private:
-  int fd_ = -1;
+#ifndef __EMSCRIPTEN__
+  int fd_ = -1;  // a browser's copies hold no lock
+#endif
   bool anotherCopy_ = false;
 };
 
