@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "window/first_frame.h"
+#include "window/qt/first_frame.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

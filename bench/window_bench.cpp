@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "window/frm_tavik.h"
+#include "window/qt/qt_widget.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class ShownWindow {
 
   // Clicks 計算 as long as the benchmark runs; a warning or an empty answer spoils the run.
   void Calculate(benchmark::State& state) {
-    QWidget* button = form_.CmdCal.Widget();
+    QWidget* button = mireva::QtWidget(form_.CmdCal);
     for (auto _ : state) {
       QTest::mouseClick(button, Qt::LeftButton);
       benchmark::DoNotOptimize(form_.TxtRslt.Text());
@@ -54,14 +55,14 @@ class ShownWindow {
 void BM_ClickSpan(benchmark::State& state) {
   ShownWindow window;
   window.Fill(3, {u"2024", u"03", u"20", u"08", u"15", u"30"});
-  QTest::mouseClick(window.Form().OptDec[state.range(0)].Widget(), Qt::LeftButton);
+  QTest::mouseClick(mireva::QtWidget(window.Form().OptDec[state.range(0)]), Qt::LeftButton);
   window.Calculate(state);
 }
 BENCHMARK(BM_ClickSpan)->ArgName("notation")->DenseRange(0, 2);
 
 void BM_ClickOffset(benchmark::State& state) {
   ShownWindow window;
-  QTest::mouseClick(window.Form().OptTo[1].Widget(), Qt::LeftButton);
+  QTest::mouseClick(mireva::QtWidget(window.Form().OptTo[1]), Qt::LeftButton);
   window.Form().TxtToTime.SetText(u"100");
   window.Calculate(state);
 }

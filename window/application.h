@@ -3,8 +3,6 @@
 
 #include <memory>
 
-class QApplication;
-
 namespace mireva {
 
 // How the desktop knows the program: its name, version and desktop entry.
@@ -23,9 +21,11 @@ class Application {
   // Delivers events until the last window closes; answers the exit status.
   int Run();
 
+  struct Native;
+
  private:
-  explicit Application(std::unique_ptr<QApplication> app);
-  std::unique_ptr<QApplication> app_;
+  explicit Application(std::unique_ptr<Native> native);
+  std::unique_ptr<Native> native_;
 };
 
 }  // namespace mireva

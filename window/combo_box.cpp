@@ -1,65 +1,39 @@
 #include "window/combo_box.h"
 
-#include <QComboBox>
-#include <QKeyEvent>
-#include <QWheelEvent>
-
-#include "check/entry_field.h"
-#include "window/qt_color.h"
-#include "window/qt_text.h"
-
 namespace mireva {
-namespace {
 
-class LockableComboBox : public QComboBox {
- public:
-  bool locked = false;
+ComboBox::ComboBox() : Control(MakePeer(*this)) {}
 
-  void showPopup() override {
-    if (!locked) QComboBox::showPopup();
-  }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    // Tab still moves the focus on; every other key would change the choice.
-    if (locked && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab) return;
-    QComboBox::keyPressEvent(event);
-  }
-  void wheelEvent(QWheelEvent* event) override {
-    if (!locked) QComboBox::wheelEvent(event);
-  }
-};
-
-LockableComboBox& Combo(const Control& control) {
-  return *static_cast<LockableComboBox*>(control.Widget());
+ComboBoxPeer& ComboBox::Side() const {
+  return static_cast<ComboBoxPeer&>(Peer());
 }
-
-}  // namespace
-
-ComboBox::ComboBox() : Control(new LockableComboBox), backColor_(kWindowBackground) {}
 
 void ComboBox::AddItem(std::u16string_view item) {
-  Combo(*this).addItem(ToQString(item));
+  items_.emplace_back(item);
+  Side().AddItem(item);
 }
+
 std::int16_t ComboBox::ListIndex() const {
-  return static_cast<std::int16_t>(Combo(*this).currentIndex());
+  return Side().ListIndex();
 }
 void ComboBox::SetListIndex(std::int16_t index) {
-  Combo(*this).setCurrentIndex(index);
+  Side().SetListIndex(index);
 }
+
 std::u16string ComboBox::Text() const {
-  return ToU16String(Combo(*this).currentText());
+  const std::int16_t index = ListIndex();
+  if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) return {};
+  return items_[static_cast<std::size_t>(index)];
 }
-bool ComboBox::Locked() const {
-  return Combo(*this).locked;
-}
+
 void ComboBox::SetLocked(bool locked) {
-  Combo(*this).locked = locked;
+  locked_ = locked;
+  Side().SetLocked(locked);
 }
 
 void ComboBox::SetBackColor(std::uint32_t color) {
   backColor_ = color;
-  PaintBackground(Combo(*this), color, {QPalette::Base, QPalette::Button});
+  Side().SetBackColor(color);
 }
 
 }  // namespace mireva

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "check/entry_field.h"
 #include "window/control.h"
 
 namespace mireva {
@@ -18,13 +20,17 @@ class ComboBox : public Control {
   std::int16_t ListIndex() const;
   void SetListIndex(std::int16_t index);
   std::u16string Text() const;  // the chosen item
-  bool Locked() const;
+  bool Locked() const { return locked_; }
   void SetLocked(bool locked);
   std::uint32_t BackColor() const { return backColor_; }
   void SetBackColor(std::uint32_t color);
 
  private:
-  std::uint32_t backColor_;
+  ComboBoxPeer& Side() const;
+
+  std::vector<std::u16string> items_;
+  std::uint32_t backColor_ = kWindowBackground;
+  bool locked_ = false;
 };
 
 }  // namespace mireva

@@ -12,9 +12,6 @@ class CommandButton : public Control {
   CommandButton();
 
   std::function<void()> Click;
-
- private:
-  void ShowCaption(const QString& caption) override;
 };
 
 }  // namespace mireva

@@ -1,20 +1,22 @@
-// The toolkit binding's base: a control placed in a container by twips, and the containers.
-// Nothing here names a toolkit type beyond the forward declaration that tests reach through.
+// The base of every control: placed in a container by twips, enabled or not, focusable. What it
+// shows lives in its peer, the toolkit binding's side (window/peer.h).
 #pragma once
 
+#include <memory>
 #include <string_view>
 
-class QString;
-class QWidget;
+#include "window/peer.h"
+#include "window/twips.h"
 
 namespace mireva {
 
-// A position and size in twips (1/1440 inch) within the container's client area.
-struct Twips {
-  int left, top, width, height;
-};
+class Container {
+ public:
+  virtual ContainerPeer& ContainerSide() const = 0;
 
-class Container;
+ protected:
+  ~Container() = default;
+};
 
 class Control {
  public:
@@ -22,33 +24,25 @@ class Control {
   Control& operator=(const Control&) = delete;
   virtual ~Control();
 
-  // Puts the control into `container` at `place` with its caption; a pointSize of 0 keeps the
-  // container's font.
-  void PlaceIn(Container& container, std::u16string_view caption, Twips place, double pointSize);
+  // Puts the control into `container` at `place` with its caption and the name a screen reader
+  // gives it; a pointSize of 0 keeps the container's font.
+  void PlaceIn(Container& container, std::u16string_view caption, std::u16string_view name,
+               Twips place, double pointSize);
 
-  bool Enabled() const;
+  // The control's own setting, as last set: a shut frame does not change what its controls read.
+  bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   void SetFocus();
 
-  // The toolkit widget behind the control, for tests that drive it as a user would.
-  QWidget* Widget() const { return widget_; }
+  // The binding's side, for the binding and its tests.
+  ControlPeer& Peer() const { return *peer_; }
 
  protected:
-  explicit Control(QWidget* widget) : widget_(widget) {}
-
-  // Boxes and lists have no caption.
-  virtual void ShowCaption(const QString&) {}
+  explicit Control(std::unique_ptr<ControlPeer> peer);
 
  private:
-  QWidget* widget_;
-};
-
-class Container {
- public:
-  virtual QWidget* ClientArea() const = 0;
-
- protected:
-  ~Container() = default;
+  std::unique_ptr<ControlPeer> peer_;
+  bool enabled_ = true;
 };
 
 }  // namespace mireva

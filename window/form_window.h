@@ -2,7 +2,6 @@
 // and the close box only, centred on the screen at start. Closing it ends the program.
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -16,21 +15,22 @@ class FormWindow : public Container {
   FormWindow();
   ~FormWindow();
 
-  QWidget* ClientArea() const override;
+  ContainerPeer& ContainerSide() const override { return *peer_; }
+  FormWindowPeer& Peer() const { return *peer_; }
 
   void SetCaption(std::u16string_view caption);
   void SetClientSize(int widthTwips, int heightTwips);
   // The first family the system has is used.
-  void SetFont(std::initializer_list<std::u16string_view> families, double pointSize);
-  void SetIcon(const char* const* xpm);
+  void SetFont(const std::vector<std::u16string_view>& families, double pointSize);
   // The Tab key walks the controls in this order; controls that take no focus are passed over.
   void SetTabOrder(const std::vector<Control*>& order);
 
   void Show();
   void Close();
+  bool Shown() const;
 
  private:
-  std::unique_ptr<QWidget> window_;
+  std::unique_ptr<FormWindowPeer> peer_;
 };
 
 }  // namespace mireva

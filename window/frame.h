@@ -9,10 +9,7 @@ class Frame : public Control, public Container {
  public:
   Frame();
 
-  QWidget* ClientArea() const override { return Widget(); }
-
- private:
-  void ShowCaption(const QString& caption) override;
+  ContainerPeer& ContainerSide() const override { return static_cast<FramePeer&>(Peer()); }
 };
 
 }  // namespace mireva

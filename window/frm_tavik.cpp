@@ -7,7 +7,6 @@
 #include "calc/format.h"
 #include "check/check_input.h"
 #include "window/message_box.h"
-#include "window/mireva_icon.xpm"
 #include "window/select_all_text.h"
 
 namespace mireva {
@@ -31,63 +30,63 @@ void FrmTavik::Layout() {
   Form.SetCaption(u"Mireva");
   Form.SetClientSize(5745, 5400);
   Form.SetFont({u"ＭＳ ゴシック", u"MS Gothic", u"IPAGothic"}, 9);
-  Form.SetIcon(mireva_icon_xpm);
 
   struct Row {
     Control& control;
     Container& in;
     std::u16string_view caption;
+    std::u16string_view name;  // for screen readers; buttons, frames and labels go by caption
     Twips place;
     double pointSize;
   };
   // In tab order.
   const Row rows[] = {
-      {FraFrom, Form, u"基準日", {120, 120, 5535, 735}, kFormFont},
-      {TxtYMD[0], FraFrom, u"", {480, 240, 615, 270}, kEntryFont},
-      {LblYMD[0], FraFrom, u"年", {1080, 360, 255, 255}, kEntryFont},
-      {TxtYMD[1], FraFrom, u"", {1320, 240, 375, 270}, kEntryFont},
-      {LblYMD[1], FraFrom, u"月", {1680, 360, 255, 255}, kEntryFont},
-      {TxtYMD[2], FraFrom, u"", {1920, 240, 375, 270}, kEntryFont},
-      {LblYMD[2], FraFrom, u"日", {2280, 360, 255, 255}, kEntryFont},
-      {TxtHNS[0], FraFrom, u"", {2640, 240, 375, 285}, kEntryFont},
-      {LblHNS[0], FraFrom, u"時", {3000, 360, 255, 255}, kEntryFont},
-      {TxtHNS[1], FraFrom, u"", {3240, 240, 375, 270}, kEntryFont},
-      {LblHNS[1], FraFrom, u"分", {3600, 360, 255, 255}, kEntryFont},
-      {TxtHNS[2], FraFrom, u"", {3840, 240, 375, 270}, kEntryFont},
-      {LblHNS[2], FraFrom, u"秒", {4200, 360, 255, 255}, kEntryFont},
-      {CmdNow[0], FraFrom, u"現在", {4680, 240, 735, 375}, kFormFont},
-      {FraTo, Form, u"対象", {120, 960, 5535, 1215}, kFormFont},
-      {OptTo[0], FraTo, u"", {120, 240, 255, 180}, kFormFont},
-      {TxtYMD[3], FraTo, u"", {480, 240, 615, 270}, kEntryFont},
-      {LblYMD[3], FraTo, u"年", {1080, 360, 255, 255}, kEntryFont},
-      {TxtYMD[4], FraTo, u"", {1320, 240, 375, 270}, kEntryFont},
-      {LblYMD[4], FraTo, u"月", {1680, 360, 255, 255}, kEntryFont},
-      {TxtYMD[5], FraTo, u"", {1920, 240, 375, 270}, kEntryFont},
-      {LblYMD[5], FraTo, u"日", {2280, 360, 255, 255}, kEntryFont},
-      {TxtHNS[3], FraTo, u"", {2640, 240, 375, 285}, kEntryFont},
-      {LblHNS[3], FraTo, u"時", {3000, 360, 255, 255}, kEntryFont},
-      {TxtHNS[4], FraTo, u"", {3240, 240, 375, 270}, kEntryFont},
-      {LblHNS[4], FraTo, u"分", {3600, 360, 255, 255}, kEntryFont},
-      {TxtHNS[5], FraTo, u"", {3840, 240, 375, 270}, kEntryFont},
-      {LblHNS[5], FraTo, u"秒", {4200, 360, 255, 255}, kEntryFont},
-      {CmdNow[1], FraTo, u"現在", {4680, 240, 735, 375}, kFormFont},
-      {OptTo[1], FraTo, u"", {120, 720, 255, 180}, kFormFont},
-      {TxtToTime, FraTo, u"", {480, 720, 855, 285}, kEntryFont},
-      {CmbToTime, FraTo, u"", {1440, 720, 615, 300}, kFormFont},
-      {CmbToFB, FraTo, u"", {2160, 720, 615, 300}, kFormFont},
-      {FraDec, Form, u"表記", {120, 2280, 4455, 615}, kFormFont},
-      {OptDec[0], FraDec, u"10進数", {120, 240, 855, 255}, kFormFont},
-      {OptDec[1], FraDec, u"2進数", {1200, 240, 855, 255}, kFormFont},
-      {OptDec[2], FraDec, u"16進数", {2160, 240, 855, 255}, kFormFont},
-      {CmdCal, Form, u"計算", {4800, 2400, 855, 495}, kFormFont},
-      {TxtRslt, Form, u"", {120, 3000, 4575, 1965}, kFormFont},
-      {CmdClear, Form, u"クリア", {4800, 3720, 855, 495}, kFormFont},
-      {CmdEnd, Form, u"終了", {4800, 4320, 855, 495}, kFormFont},
-      {LblFoot, Form, u"", {1440, 5160, 4335, 135}, kFootFont},
+      {FraFrom, Form, u"基準日", u"", {120, 120, 5535, 735}, kFormFont},
+      {TxtYMD[0], FraFrom, u"", u"基準日 年", {480, 240, 615, 270}, kEntryFont},
+      {LblYMD[0], FraFrom, u"年", u"", {1080, 360, 255, 255}, kEntryFont},
+      {TxtYMD[1], FraFrom, u"", u"基準日 月", {1320, 240, 375, 270}, kEntryFont},
+      {LblYMD[1], FraFrom, u"月", u"", {1680, 360, 255, 255}, kEntryFont},
+      {TxtYMD[2], FraFrom, u"", u"基準日 日", {1920, 240, 375, 270}, kEntryFont},
+      {LblYMD[2], FraFrom, u"日", u"", {2280, 360, 255, 255}, kEntryFont},
+      {TxtHNS[0], FraFrom, u"", u"基準日 時", {2640, 240, 375, 285}, kEntryFont},
+      {LblHNS[0], FraFrom, u"時", u"", {3000, 360, 255, 255}, kEntryFont},
+      {TxtHNS[1], FraFrom, u"", u"基準日 分", {3240, 240, 375, 270}, kEntryFont},
+      {LblHNS[1], FraFrom, u"分", u"", {3600, 360, 255, 255}, kEntryFont},
+      {TxtHNS[2], FraFrom, u"", u"基準日 秒", {3840, 240, 375, 270}, kEntryFont},
+      {LblHNS[2], FraFrom, u"秒", u"", {4200, 360, 255, 255}, kEntryFont},
+      {CmdNow[0], FraFrom, u"現在", u"", {4680, 240, 735, 375}, kFormFont},
+      {FraTo, Form, u"対象", u"", {120, 960, 5535, 1215}, kFormFont},
+      {OptTo[0], FraTo, u"", u"日時を指定", {120, 240, 255, 180}, kFormFont},
+      {TxtYMD[3], FraTo, u"", u"対象 年", {480, 240, 615, 270}, kEntryFont},
+      {LblYMD[3], FraTo, u"年", u"", {1080, 360, 255, 255}, kEntryFont},
+      {TxtYMD[4], FraTo, u"", u"対象 月", {1320, 240, 375, 270}, kEntryFont},
+      {LblYMD[4], FraTo, u"月", u"", {1680, 360, 255, 255}, kEntryFont},
+      {TxtYMD[5], FraTo, u"", u"対象 日", {1920, 240, 375, 270}, kEntryFont},
+      {LblYMD[5], FraTo, u"日", u"", {2280, 360, 255, 255}, kEntryFont},
+      {TxtHNS[3], FraTo, u"", u"対象 時", {2640, 240, 375, 285}, kEntryFont},
+      {LblHNS[3], FraTo, u"時", u"", {3000, 360, 255, 255}, kEntryFont},
+      {TxtHNS[4], FraTo, u"", u"対象 分", {3240, 240, 375, 270}, kEntryFont},
+      {LblHNS[4], FraTo, u"分", u"", {3600, 360, 255, 255}, kEntryFont},
+      {TxtHNS[5], FraTo, u"", u"対象 秒", {3840, 240, 375, 270}, kEntryFont},
+      {LblHNS[5], FraTo, u"秒", u"", {4200, 360, 255, 255}, kEntryFont},
+      {CmdNow[1], FraTo, u"現在", u"", {4680, 240, 735, 375}, kFormFont},
+      {OptTo[1], FraTo, u"", u"期間を指定", {120, 720, 255, 180}, kFormFont},
+      {TxtToTime, FraTo, u"", u"期間", {480, 720, 855, 285}, kEntryFont},
+      {CmbToTime, FraTo, u"", u"単位", {1440, 720, 615, 300}, kFormFont},
+      {CmbToFB, FraTo, u"", u"前後", {2160, 720, 615, 300}, kFormFont},
+      {FraDec, Form, u"表記", u"", {120, 2280, 4455, 615}, kFormFont},
+      {OptDec[0], FraDec, u"10進数", u"", {120, 240, 855, 255}, kFormFont},
+      {OptDec[1], FraDec, u"2進数", u"", {1200, 240, 855, 255}, kFormFont},
+      {OptDec[2], FraDec, u"16進数", u"", {2160, 240, 855, 255}, kFormFont},
+      {CmdCal, Form, u"計算", u"", {4800, 2400, 855, 495}, kFormFont},
+      {TxtRslt, Form, u"", u"結果", {120, 3000, 4575, 1965}, kFormFont},
+      {CmdClear, Form, u"クリア", u"", {4800, 3720, 855, 495}, kFormFont},
+      {CmdEnd, Form, u"終了", u"", {4800, 4320, 855, 495}, kFormFont},
+      {LblFoot, Form, u"", u"", {1440, 5160, 4335, 135}, kFootFont},
   };
   std::vector<Control*> tabOrder;
   for (const Row& row : rows) {
-    row.control.PlaceIn(row.in, row.caption, row.place, row.pointSize);
+    row.control.PlaceIn(row.in, row.caption, row.name, row.place, row.pointSize);
     tabOrder.push_back(&row.control);
   }
   Form.SetTabOrder(tabOrder);

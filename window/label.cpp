@@ -1,16 +1,9 @@
 #include "window/label.h"
 
-#include <QLabel>
-
 namespace mireva {
 
-Label::Label(Align align) : Control(new QLabel) {
-  static_cast<QLabel*>(Widget())->setAlignment(
-      (align == Align::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-}
-
-void Label::ShowCaption(const QString& caption) {
-  static_cast<QLabel*>(Widget())->setText(caption);
+Label::Label(Align align) : Control(MakePeer(*this)) {
+  if (align == Align::Right) static_cast<LabelPeer&>(Peer()).AlignRight();
 }
 
 }  // namespace mireva

@@ -9,9 +9,6 @@ class Label : public Control {
  public:
   enum class Align { Left, Right };
   explicit Label(Align align = Align::Left);
-
- private:
-  void ShowCaption(const QString& caption) override;
 };
 
 }  // namespace mireva

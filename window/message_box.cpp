@@ -1,21 +1,15 @@
 #include "window/message_box.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <utility>
-#include <vector>
+#include <algorithm>
 
-#include "window/qt_text.h"
+#include "window/peer.h"
 
 namespace mireva {
 namespace {
 
-using Button = std::pair<QMessageBox::StandardButton, std::int16_t>;
+constexpr std::int16_t kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 6, kNo = 7;
 
-std::vector<Button> ButtonsOf(std::int32_t style) {
-  constexpr Button kOk{QMessageBox::Ok, 1}, kCancel{QMessageBox::Cancel, 2},
-      kAbort{QMessageBox::Abort, 3}, kRetry{QMessageBox::Retry, 4}, kIgnore{QMessageBox::Ignore, 5},
-      kYes{QMessageBox::Yes, 6}, kNo{QMessageBox::No, 7};
+std::vector<std::int16_t> ButtonsOf(std::int32_t style) {
   switch (style & 0x0F) {
     case 1:
       return {kOk, kCancel};
@@ -32,41 +26,23 @@ std::vector<Button> ButtonsOf(std::int32_t style) {
   }
 }
 
-QMessageBox::Icon IconOf(std::int32_t style) {
-  switch (style & 0xF0) {
-    case 16:
-      return QMessageBox::Critical;
-    case 32:
-      return QMessageBox::Question;
-    case 48:
-      return QMessageBox::Warning;
-    case 64:
-      return QMessageBox::Information;
-    default:
-      return QMessageBox::NoIcon;
-  }
+std::int32_t IconOf(std::int32_t style) {
+  const std::int32_t icon = style & 0xF0;
+  return icon == 16 || icon == 32 || icon == 48 || icon == 64 ? icon : 0;
 }
 
 }  // namespace
 
 std::int16_t ShowModalMessageBox(std::u16string_view prompt, std::int32_t style,
                                  std::u16string_view title) {
-  QMessageBox box(IconOf(style), ToQString(title), ToQString(prompt), QMessageBox::NoButton,
-                  QApplication::activeWindow());
-  const std::vector<Button> buttons = ButtonsOf(style);
-  for (const auto& [button, code] : buttons) box.addButton(button);
-  const std::size_t defaultIndex = static_cast<std::size_t>((style & 0xF00) >> 8);
-  if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].first);
-  box.exec();
-  const auto pressed = box.standardButton(box.clickedButton());
-  for (const auto& [button, code] : buttons) {
-    if (button == pressed) return code;
-  }
-  // Closed without a button: Cancel where there is one, else the only button.
-  for (const auto& [button, code] : buttons) {
-    if (button == QMessageBox::Cancel) return code;
-  }
-  return buttons.front().second;
+  const std::vector<std::int16_t> buttons = ButtonsOf(style);
+  const std::size_t defaultButton = static_cast<std::size_t>((style & 0xF00) >> 8);
+  const std::int16_t pressed = ShowNativeMessageBox(
+      {prompt, title, IconOf(style), buttons, defaultButton < buttons.size() ? defaultButton : 0});
+  if (std::find(buttons.begin(), buttons.end(), pressed) != buttons.end()) return pressed;
+  // Closed without a button: Cancel where there is one, else the first button.
+  if (std::find(buttons.begin(), buttons.end(), kCancel) != buttons.end()) return kCancel;
+  return buttons.front();
 }
 
 }  // namespace mireva

@@ -1,6 +1,7 @@
 // An option button of a group in its frame: Value is -1 when chosen, 0 when not; choosing one,
 // by the user or in code, clears the others of its frame. Click comes only from the user. Of a
-// group only the chosen button is a stop of the Tab key.
+// group only the chosen button is a stop of the Tab key, and the arrow keys move between the
+// buttons of the group.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,7 @@ class OptionButton : public Control {
   std::function<void()> Click;
 
  private:
-  void ShowCaption(const QString& caption) override;
+  OptionButtonPeer& Side() const;
 };
 
 }  // namespace mireva

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "check/entry_field.h"
 #include "window/control.h"
 
 namespace mireva {
@@ -13,15 +14,19 @@ class ResultBox : public Control {
  public:
   ResultBox();
 
+  // Lines are joined by CR LF.
   std::u16string Text() const;
   void SetText(const std::u16string& text);
   std::uint32_t BackColor() const { return backColor_; }
   void SetBackColor(std::uint32_t color);
-  bool Locked() const;
+  bool Locked() const { return locked_; }
   void SetLocked(bool locked);
 
  private:
-  std::uint32_t backColor_;
+  ResultBoxPeer& Side() const;
+
+  std::uint32_t backColor_ = kWindowBackground;
+  bool locked_ = false;
 };
 
 }  // namespace mireva

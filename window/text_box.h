@@ -22,9 +22,9 @@ class TextBox : public Control, public EntryField {
   void SetBackColor(std::uint32_t color) override;
   void SetFocus() override { Control::SetFocus(); }
 
-  bool Locked() const;
+  bool Locked() const { return locked_; }
   void SetLocked(bool locked);
-  int MaxLength() const;
+  int MaxLength() const { return maxLength_; }
   void SetMaxLength(int length);
   int SelStart() const;
   void SetSelStart(int start);
@@ -35,7 +35,11 @@ class TextBox : public Control, public EntryField {
   std::function<void()> GotFocus;
 
  private:
+  TextBoxPeer& Side() const;
+
   std::uint32_t backColor_ = kWindowBackground;
+  bool locked_ = false;
+  int maxLength_ = 0;  // no limit
 };
 
 }  // namespace mireva

@@ -1,9 +1,12 @@
-// Twips to device-independent pixels at the screen's logical DPI, so a layout keeps its
-// proportions on any screen.
+// Positions and sizes in twips (1/1440 inch), as the layout gives them; each binding maps them
+// to its pixels.
 #pragma once
 
 namespace mireva {
 
-int TwipsToPixels(int twips);
+// A position and size within the container's client area.
+struct Twips {
+  int left, top, width, height;
+};
 
 }  // namespace mireva

@@ -7,27 +7,10 @@
 #include <vector>
 
 #include "check/check_input.h"
+#include "tests/utf8.h"
 
 namespace mireva {
 namespace {
-
-// Readable form of the few texts the check writes and shows (all within the BMP).
-std::string Utf8(std::u16string_view text) {
-  std::string out;
-  for (const char16_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
 
 // What the window does around the check, reduced to what the check can see: the events in the
 // order they happen and where the focus is.

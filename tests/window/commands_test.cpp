@@ -1,12 +1,5 @@
-// 計算, 現在 and 終了 as a user presses them, the answer box, and the real modal warning.
-#include <QClipboard>
-#include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTimer>
-
+// 計算, 現在 and 終了 as a user presses them, and the answer box.
 #include "tests/window/window_fixture.h"
-#include "window/message_box.h"
 
 namespace mireva {
 namespace {
@@ -18,8 +11,8 @@ constexpr char16_t kSpanAnswer[] =
     u"0 年\r\n2 月\r\n9 週\r\n65 日\r\n1557.76 時間\r\n93465.50 分\r\n5607930 秒";
 
 TEST_F(CommandsTest, SpanInEachNotation) {
-  TypeDateTime(0, "20240115103000");
-  TypeDateTime(3, "20240320081530");
+  TypeDateTime(0, u"20240115103000");
+  TypeDateTime(3, u"20240320081530");
   Click(form->CmdCal);
   EXPECT_EQ(form->TxtRslt.Text(), kSpanAnswer);
 
@@ -32,11 +25,11 @@ TEST_F(CommandsTest, SpanInEachNotation) {
 }
 
 TEST_F(CommandsTest, OffsetReplacesThePreviousAnswer) {
-  TypeDateTime(0, "20240115103000");
+  TypeDateTime(0, u"20240115103000");
   form->TxtRslt.SetText(u"previous");
   Click(form->OptTo[1]);
   form->TxtToTime.SetFocus();
-  Type("100");
+  Type(u"100");
   form->CmbToFB.SetListIndex(0);
   Click(form->CmdCal);
   EXPECT_EQ(form->TxtRslt.Text(),
@@ -44,7 +37,7 @@ TEST_F(CommandsTest, OffsetReplacesThePreviousAnswer) {
 }
 
 TEST_F(CommandsTest, AResultOutsideTheYearsIsDescribedAndTheNextRequestWorks) {
-  TypeDateTime(0, "10000101000000");
+  TypeDateTime(0, u"10000101000000");
   Click(form->OptTo[1]);
   form->TxtToTime.SetText(u"901");
   form->CmbToTime.SetListIndex(0);
@@ -88,55 +81,33 @@ TEST_F(CommandsTest, NowTwiceInOneSecondChangesNothing) {
 }
 
 TEST_F(CommandsTest, EnterAndEscPressNothing) {
-  TypeDateTime(0, "20240115103000");
-  TypeDateTime(3, "20240320081530");
-  for (const Control* control : {static_cast<const Control*>(&form->CmdCal),
-                                 static_cast<const Control*>(&form->TxtHNS[5])}) {
-    control->Widget()->setFocus();
-    Press(Qt::Key_Return);
-    Press(Qt::Key_Enter);
-    Press(Qt::Key_Escape);
+  TypeDateTime(0, u"20240115103000");
+  TypeDateTime(3, u"20240320081530");
+  for (Control* control :
+       {static_cast<Control*>(&form->CmdCal), static_cast<Control*>(&form->TxtHNS[5])}) {
+    control->SetFocus();
+    Press(Key::Enter);
+    Press(Key::Escape);
   }
   EXPECT_EQ(form->TxtRslt.Text(), u"");
 }
 
 TEST_F(CommandsTest, TheAnswerCanBeSelectedAndCopiedButNotChanged) {
-  TypeDateTime(0, "20240115103000");
-  TypeDateTime(3, "20240320081530");
+  TypeDateTime(0, u"20240115103000");
+  TypeDateTime(3, u"20240320081530");
   Click(form->CmdCal);
   form->TxtRslt.SetFocus();
-  Type("x");
-  Press(Qt::Key_Delete);
+  Type(u"x");
+  Press(Key::Delete);
   EXPECT_EQ(form->TxtRslt.Text(), kSpanAnswer);
-  Press(Qt::Key_A, Qt::ControlModifier);
-  Press(Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::clipboard()->text().toStdU16String().substr(0, 10), u"2024/01/15");
+  Press(Key::CtrlA);
+  Press(Key::CtrlC);
+  EXPECT_EQ(user->Clipboard().substr(0, 10), u"2024/01/15");
 }
 
 TEST_F(CommandsTest, EndClosesTheWindow) {
   Click(form->CmdEnd);
-  EXPECT_FALSE(form->Form.ClientArea()->isVisible());
-}
-
-// The warning as the user sees it: modal, with its text, title, icon and one OK button.
-TEST(MessageBoxTest, ShowsTheWarningModallyAndAnswersTheButtonPressed) {
-  QString text, title;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  int buttons = 0;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    text = box->text();
-    title = box->windowTitle();
-    icon = box->icon();
-    buttons = static_cast<int>(box->buttons().size());
-    box->button(QMessageBox::Ok)->click();
-  });
-  EXPECT_EQ(ShowModalMessageBox(u"日付の入力が不正です", 48, u"入力エラー"), 1);
-  EXPECT_EQ(text, "日付の入力が不正です");
-  EXPECT_EQ(title, "入力エラー");
-  EXPECT_EQ(icon, QMessageBox::Warning);
-  EXPECT_EQ(buttons, 1);
+  EXPECT_FALSE(form->Form.Shown());
 }
 
 }  // namespace

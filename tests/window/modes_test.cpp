@@ -1,7 +1,4 @@
 // The window as it first shows, its two target modes, the reset behind クリア, and the Tab order.
-#include <QGroupBox>
-#include <QLabel>
-
 #include "tests/window/window_fixture.h"
 
 namespace mireva {
@@ -51,36 +48,44 @@ class ModesTest : public WindowTest {
     EXPECT_TRUE(HasFocus(form->TxtYMD[0]));
   }
 
+  // The control that has the focus, of those that can take it; null for none.
+  const Control* Focused() {
+    std::vector<const Control*> focusable = {
+        &form->CmdNow[0], &form->CmdNow[1], &form->OptTo[0],  &form->OptTo[1],  &form->TxtToTime,
+        &form->CmbToTime, &form->CmbToFB,   &form->OptDec[0], &form->OptDec[1], &form->OptDec[2],
+        &form->CmdCal,    &form->TxtRslt,   &form->CmdClear,  &form->CmdEnd};
+    for (int i = 0; i < 6; ++i) {
+      focusable.push_back(&form->TxtYMD[i]);
+      focusable.push_back(&form->TxtHNS[i]);
+    }
+    for (const Control* control : focusable) {
+      if (HasFocus(*control)) return control;
+    }
+    return nullptr;
+  }
+
   // The controls that Tab stops at, from the first box round to it again.
-  std::vector<QWidget*> TabStops() {
+  std::vector<const Control*> TabStops() {
     form->TxtYMD[0].SetFocus();
-    std::vector<QWidget*> stops{Focused()};
+    std::vector<const Control*> stops{Focused()};
     for (int i = 0; i < 60; ++i) {
-      Press(Qt::Key_Tab);
+      Press(Key::Tab);
       if (Focused() == stops.front()) break;
       stops.push_back(Focused());
     }
     return stops;
   }
-
-  std::vector<QWidget*> Widgets(std::initializer_list<const Control*> controls) {
-    std::vector<QWidget*> widgets;
-    for (const Control* control : controls) widgets.push_back(control->Widget());
-    return widgets;
-  }
 };
 
 TEST_F(ModesTest, FreshWindowIsResetIntoSpanMode) {
   ExpectFreshState();
-  EXPECT_EQ(static_cast<QLabel*>(form->LblFoot.Widget())->text(), "");
-  EXPECT_EQ(static_cast<QGroupBox*>(form->FraFrom.Widget())->title(), "基準日");
   EXPECT_TRUE(form->TxtRslt.Locked());
   EXPECT_EQ(form->TxtRslt.BackColor(), kButtonFace);
-  EXPECT_EQ(form->Form.ClientArea()->windowTitle(), "Mireva");
+  EXPECT_TRUE(form->Form.Shown());
 }
 
 TEST_F(ModesTest, PeriodModeShutsTheTargetAndNotationAndKeepsEveryText) {
-  TypeDateTime(3, "2024032008");
+  TypeDateTime(3, u"2024032008");
   form->OptDec[2].SetValue(-1);
   Click(form->OptTo[1]);
   ExpectMode(1);
@@ -104,7 +109,7 @@ TEST_F(ModesTest, RedTargetFieldTurnsButtonFaceThenWindowBackgroundNotRed) {
 }
 
 TEST_F(ModesTest, ClearInPeriodModeResetsEverything) {
-  TypeDateTime(0, "20240115103000");
+  TypeDateTime(0, u"20240115103000");
   Click(form->OptTo[1]);
   form->TxtToTime.SetText(u"100");
   form->CmbToTime.SetListIndex(5);
@@ -118,18 +123,18 @@ TEST_F(ModesTest, ClearInPeriodModeResetsEverything) {
 }
 
 TEST_F(ModesTest, TabStopsFollowTheLayoutAndPassOverWhatTheModeShuts) {
-  const auto span = Widgets({&form->TxtYMD[0], &form->TxtYMD[1], &form->TxtYMD[2], &form->TxtHNS[0],
-                             &form->TxtHNS[1], &form->TxtHNS[2], &form->CmdNow[0], &form->OptTo[0],
-                             &form->TxtYMD[3], &form->TxtYMD[4], &form->TxtYMD[5], &form->TxtHNS[3],
-                             &form->TxtHNS[4], &form->TxtHNS[5], &form->CmdNow[1], &form->OptDec[0],
-                             &form->CmdCal,    &form->TxtRslt,   &form->CmdClear,  &form->CmdEnd});
+  const std::vector<const Control*> span = {
+      &form->TxtYMD[0], &form->TxtYMD[1], &form->TxtYMD[2], &form->TxtHNS[0], &form->TxtHNS[1],
+      &form->TxtHNS[2], &form->CmdNow[0], &form->OptTo[0],  &form->TxtYMD[3], &form->TxtYMD[4],
+      &form->TxtYMD[5], &form->TxtHNS[3], &form->TxtHNS[4], &form->TxtHNS[5], &form->CmdNow[1],
+      &form->OptDec[0], &form->CmdCal,    &form->TxtRslt,   &form->CmdClear,  &form->CmdEnd};
   EXPECT_EQ(TabStops(), span);
 
   Click(form->OptTo[1]);
-  const auto period = Widgets(
-      {&form->TxtYMD[0], &form->TxtYMD[1], &form->TxtYMD[2], &form->TxtHNS[0], &form->TxtHNS[1],
-       &form->TxtHNS[2], &form->CmdNow[0], &form->OptTo[1], &form->TxtToTime, &form->CmbToTime,
-       &form->CmbToFB, &form->CmdCal, &form->TxtRslt, &form->CmdClear, &form->CmdEnd});
+  const std::vector<const Control*> period = {
+      &form->TxtYMD[0], &form->TxtYMD[1], &form->TxtYMD[2], &form->TxtHNS[0], &form->TxtHNS[1],
+      &form->TxtHNS[2], &form->CmdNow[0], &form->OptTo[1],  &form->TxtToTime, &form->CmbToTime,
+      &form->CmbToFB,   &form->CmdCal,    &form->TxtRslt,   &form->CmdClear,  &form->CmdEnd};
   EXPECT_EQ(TabStops(), period);
 }
 
@@ -137,10 +142,10 @@ TEST_F(ModesTest, LockedListsOpenNothingAndTakeNoKey) {
   Click(form->OptTo[1]);
   form->CmbToTime.SetLocked(true);
   form->CmbToTime.SetFocus();
-  Press(Qt::Key_Down);
+  Press(Key::Down);
   EXPECT_EQ(form->CmbToTime.ListIndex(), 2);
   form->CmbToTime.SetLocked(false);
-  Press(Qt::Key_Down);
+  Press(Key::Down);
   EXPECT_EQ(form->CmbToTime.Text(), u"時");
 }
 

@@ -1,9 +1,6 @@
 // A monkey at the window: from a few fixed seeds, thousands of random keys, pastes and clicks
 // such as a user could give. After every action the window must still keep its promises; a
 // broken one names the seed and the action, and running the same seed again replays it.
-#include <QApplication>
-#include <QClipboard>
-
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -11,6 +8,7 @@
 #include <string>
 
 #include "tests/answer_shape.h"
+#include "tests/utf8.h"
 #include "tests/window/window_fixture.h"
 
 namespace mireva {
@@ -63,42 +61,37 @@ constexpr std::array<std::u16string_view, 10> kPastes = {
     u"999999",
 };
 
-struct Key {
-  Qt::Key key;
-  Qt::KeyboardModifiers modifiers;
+struct NamedKey {
+  Key key;
   const char* name;
 };
-const std::array<Key, 22> kKeys = {{
-    {Qt::Key_Tab, Qt::NoModifier, "Tab"},
-    {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
-    {Qt::Key_Delete, Qt::NoModifier, "Delete"},
-    {Qt::Key_Left, Qt::NoModifier, "Left"},
-    {Qt::Key_Right, Qt::NoModifier, "Right"},
-    {Qt::Key_Up, Qt::NoModifier, "Up"},
-    {Qt::Key_Down, Qt::NoModifier, "Down"},
-    {Qt::Key_Home, Qt::NoModifier, "Home"},
-    {Qt::Key_End, Qt::NoModifier, "End"},
-    {Qt::Key_Left, Qt::ShiftModifier, "Shift+Left"},
-    {Qt::Key_End, Qt::ShiftModifier, "Shift+End"},
-    {Qt::Key_Space, Qt::NoModifier, "Space"},
-    {Qt::Key_Return, Qt::NoModifier, "Return"},
-    {Qt::Key_Escape, Qt::NoModifier, "Escape"},
-    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
-    {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
-    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
-    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
-    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
-    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
-    {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
+constexpr std::array<NamedKey, 22> kKeys = {{
+    {Key::Tab, "Tab"},
+    {Key::BackTab, "Shift+Tab"},
+    {Key::Backspace, "Backspace"},
+    {Key::Delete, "Delete"},
+    {Key::Left, "Left"},
+    {Key::Right, "Right"},
+    {Key::Up, "Up"},
+    {Key::Down, "Down"},
+    {Key::Home, "Home"},
+    {Key::End, "End"},
+    {Key::ShiftLeft, "Shift+Left"},
+    {Key::ShiftEnd, "Shift+End"},
+    {Key::Space, "Space"},
+    {Key::Enter, "Return"},
+    {Key::Escape, "Escape"},
+    {Key::CtrlA, "Ctrl+A"},
+    {Key::CtrlC, "Ctrl+C"},
+    {Key::CtrlV, "Ctrl+V"},
+    {Key::CtrlX, "Ctrl+X"},
+    {Key::CtrlZ, "Ctrl+Z"},
+    {Key::CtrlShiftZ, "Ctrl+Shift+Z"},
+    {Key::CtrlY, "Ctrl+Y"},
 }};
 
 bool IsDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
-}
-
-std::string Utf8(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdString();
 }
 
 class MonkeyTest : public WindowTest, public testing::WithParamInterface<std::uint64_t> {
@@ -183,7 +176,7 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<std::ui
   // The window's promises, as they must hold between any two actions. Empty when all hold.
   std::string Broken() {
     if (!problem_.empty()) return problem_;
-    if (!form->Form.ClientArea()->isVisible()) return "the window is gone";
+    if (!form->Form.Shown()) return "the window is gone";
     const std::array<TextBox*, 13> entries = Entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const TextBox& box = *entries[i];
@@ -287,25 +280,24 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<std::ui
         std::u16string keys;
         for (std::uint32_t n = 1 + random.Below(4); n > 0; --n)
           keys += pool[random.Below(pool.size())];
-        Type(QString::fromStdU16String(keys));
+        Type(keys);
         return "type \"" + Utf8(keys) + "\"";
       }
       case 7:
       case 8:
       case 9:
       case 10: {
-        const Key& key = random.Pick(kKeys);
+        const NamedKey& key = random.Pick(kKeys);
         // Space would press 終了 were it focused; the program's end is the run's last step.
-        if (key.key == Qt::Key_Space && HasFocus(form->CmdEnd)) return "Space on 終了 (skipped)";
-        Press(key.key, key.modifiers);
+        if (key.key == Key::Space && HasFocus(form->CmdEnd)) return "Space on 終了 (skipped)";
+        Press(key.key);
         return std::string("key ") + key.name;
       }
       case 11:
       case 12: {
         const std::u16string_view paste = random.Pick(kPastes);
-        QApplication::clipboard()->setText(
-            QString::fromUtf16(paste.data(), static_cast<qsizetype>(paste.size())));
-        Press(Qt::Key_V, Qt::ControlModifier);
+        user->SetClipboard(paste);
+        Press(Key::CtrlV);
         return "paste \"" + Utf8(paste) + "\"";
       }
       case 13:
@@ -317,7 +309,7 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<std::ui
         const std::string name = NameOf(control);
         if (!control.Enabled()) return "click " + name + " (disabled)";
         // A click outside an open list closes it first.
-        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        user->CloseOpenList();
         Click(control);
         return "click " + name;
       }
@@ -359,29 +351,14 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<std::ui
   std::string problem_;           // the first promise broken inside a handler
 };
 
-// Lists opened offscreen make the platform say, each time, what it cannot do; that is no news.
-class QuietOffscreenPlatform {
- public:
-  QuietOffscreenPlatform() : previous_(qInstallMessageHandler(Filter)) {}
-  ~QuietOffscreenPlatform() { qInstallMessageHandler(previous_); }
-
- private:
-  static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!message.startsWith("This plugin does not support"))
-      qt_message_output(type, context, message);
-  }
-  const QtMessageHandler previous_;
-};
-
 TEST_P(MonkeyTest, RandomUserActionsKeepEveryPromise) {
   const std::uint64_t seed = GetParam();
-  const QuietOffscreenPlatform quiet;
   Random random(seed);
   std::deque<std::string> recent;
   for (int action = 0; action < kActionsPerSeed; ++action) {
     recent.push_back(Act(random));
     if (recent.size() > 6) recent.pop_front();
-    QApplication::processEvents();
+    user->Settle();
     if (const std::string broken = Broken(); !broken.empty()) {
       std::ostringstream actions;
       for (const std::string& step : recent) actions << "\n  " << step;
@@ -395,9 +372,9 @@ TEST_P(MonkeyTest, RandomUserActionsKeepEveryPromise) {
   EXPECT_GT(warnings_, 0u) << "seed " << seed;
 
   // The last step: 終了 ends it all.
-  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  user->CloseOpenList();
   Click(form->CmdEnd);
-  EXPECT_FALSE(form->Form.ClientArea()->isVisible());
+  EXPECT_FALSE(form->Form.Shown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1, 2, 3, 20240115));

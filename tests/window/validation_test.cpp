@@ -38,22 +38,22 @@ TEST_F(ValidationTest, ValidBaseDateGetsItsEmptyTimesFilledBeforeTheTargetIsWarn
 TEST_F(ValidationTest, EachBadFieldIsNamed) {
   struct Case {
     const char* name;
-    QString base, target;
+    std::u16string_view base, target;
     std::u16string prompt;
     int hnsIndexAtFault;  // or -1 for the date box below
     int ymdIndexAtFault;
   };
   const Case cases[] = {
-      {"leap day of a common year", "20230229", "20240101000000", u"日付の入力が不正です", -1, 2},
-      {"hour 24", "20240115240000", "", u"時間の入力が不正です", 0, -1},
-      {"target second 60", "20240115000000", "20240115000060", u"時間の入力が不正です", 5, -1},
+      {"leap day of a common year", u"20230229", u"20240101000000", u"日付の入力が不正です", -1, 2},
+      {"hour 24", u"20240115240000", u"", u"時間の入力が不正です", 0, -1},
+      {"target second 60", u"20240115000000", u"20240115000060", u"時間の入力が不正です", 5, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     messages.clear();
     Click(form->CmdClear);
     TypeDateTime(0, c.base);
-    if (!c.target.isEmpty()) TypeDateTime(3, c.target);
+    if (!c.target.empty()) TypeDateTime(3, c.target);
     Click(form->CmdCal);
     const TextBox& field =
         c.hnsIndexAtFault >= 0 ? form->TxtHNS[c.hnsIndexAtFault] : form->TxtYMD[c.ymdIndexAtFault];
@@ -62,7 +62,7 @@ TEST_F(ValidationTest, EachBadFieldIsNamed) {
 }
 
 TEST_F(ValidationTest, PeriodModeWantsAnAmountAndLooksAtNoTarget) {
-  TypeDateTime(0, "20240115103000");
+  TypeDateTime(0, u"20240115103000");
   form->TxtYMD[3].SetText(u"99");
   Click(form->OptTo[1]);
   Click(form->CmdCal);
@@ -71,7 +71,7 @@ TEST_F(ValidationTest, PeriodModeWantsAnAmountAndLooksAtNoTarget) {
 }
 
 TEST_F(ValidationTest, RedGoesAtTheNextPressAndComesBackOnlyWhereTheFaultStays) {
-  TypeDateTime(0, "20241301");
+  TypeDateTime(0, u"20241301");
   Click(form->CmdCal);
   ASSERT_EQ(form->TxtYMD[1].BackColor(), kRed);
 
@@ -81,7 +81,7 @@ TEST_F(ValidationTest, RedGoesAtTheNextPressAndComesBackOnlyWhereTheFaultStays) 
   EXPECT_EQ(RedFields(), 1);
 
   form->TxtYMD[1].SetFocus();
-  Type("12");
+  Type(u"12");
   EXPECT_EQ(form->TxtYMD[1].BackColor(), kWindowBackground) << "a change takes the red away";
   Click(form->CmdCal);
   EXPECT_EQ(form->TxtYMD[1].BackColor(), kWindowBackground);
@@ -89,8 +89,8 @@ TEST_F(ValidationTest, RedGoesAtTheNextPressAndComesBackOnlyWhereTheFaultStays) 
 }
 
 TEST_F(ValidationTest, EmptyTimesOfValidDatesAreFilledAndTheFocusEndsOnTheTargetNowButton) {
-  TypeDateTime(0, "20240115");
-  TypeDateTime(3, "20240320");
+  TypeDateTime(0, u"20240115");
+  TypeDateTime(3, u"20240320");
   Click(form->CmdCal);
   EXPECT_TRUE(messages.empty());
   for (int i = 0; i < 6; ++i) EXPECT_EQ(form->TxtHNS[i].Text(), u"00");

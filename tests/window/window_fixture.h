@@ -1,18 +1,15 @@
 // A shown FrmTavik with a fixed clock and a message box that records what it was asked to show,
-// driven through its real widgets as a user would: keys to the focused widget, mouse clicks.
+// driven through its real controls as a user would: keys to the focused control, mouse clicks.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QTest>
-#include <QWidget>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "calc/serial_date.h"
+#include "tests/window/driver.h"
 #include "window/frm_tavik.h"
 
 namespace mireva {
@@ -33,27 +30,18 @@ class WindowTest : public testing::Test {
           messages.push_back({std::u16string(prompt), style, std::u16string(title), RedFields()});
           return std::int16_t{1};
         });
+    user = MakeUserDriver(*form);
     form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Form.ClientArea()));
+    ASSERT_TRUE(user->WaitUntilActive());
   }
 
-  // The widget a user's keys go to now.
-  static QWidget* Focused() { return QApplication::focusWidget(); }
-  bool HasFocus(const Control& control) const { return Focused() == control.Widget(); }
-
-  // Types each character into whichever widget has the focus at that moment.
-  static void Type(const QString& text) {
-    for (const QChar c : text) {
-      QTest::sendKeyEvent(QTest::Click, Focused(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-  }
-  static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(Focused(), key, modifiers);
-  }
-  static void Click(const Control& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
+  bool HasFocus(const Control& control) const { return user->HasFocus(control); }
+  void Type(std::u16string_view text) { user->Type(text); }
+  void Press(Key key) { user->Press(key); }
+  void Click(const Control& control) { user->Click(control); }
 
   // Fills a date-time row by typing, as a user does: each full box hands on to the next.
-  void TypeDateTime(int first, const QString& digits) {
+  void TypeDateTime(int first, std::u16string_view digits) {
     form->TxtYMD[first].SetFocus();
     Type(digits);
   }
@@ -70,6 +58,7 @@ class WindowTest : public testing::Test {
   SerialDate now{45306 + (10 * 3600 + 30 * 60) / 86400.0};
   std::vector<ShownMessage> messages;
   std::unique_ptr<FrmTavik> form;
+  std::unique_ptr<UserDriver> user;
 };
 
 }  // namespace mireva

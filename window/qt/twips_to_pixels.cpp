@@ -1,4 +1,4 @@
-#include "window/twips.h"
+#include "window/qt/twips_to_pixels.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "window/first_frame.h"
+#include "window/qt/first_frame.h"
 
 namespace mireva {
 namespace {
@@ -28,6 +28,10 @@ void QuietConnect(QtMsgType type, const QMessageLogContext&, const QString&) {
 
 }  // namespace
 
+struct Application::Native {
+  QApplication app;
+};
+
 std::unique_ptr<Application> Application::Open(int& argc, char** argv,
                                                const AppIdentity& identity) {
   if (!HasEnv("QT_QPA_PLATFORM") && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY")) {
@@ -35,20 +39,20 @@ std::unique_ptr<Application> Application::Open(int& argc, char** argv,
     return nullptr;
   }
   const QtMessageHandler previous = qInstallMessageHandler(QuietConnect);
-  auto app = std::make_unique<QApplication>(argc, argv);
+  auto native = std::unique_ptr<Native>(new Native{QApplication(argc, argv)});
   qInstallMessageHandler(previous);
   QApplication::setApplicationName(QString::fromUtf8(identity.name));
   QApplication::setApplicationVersion(QString::fromUtf8(identity.version));
   QGuiApplication::setDesktopFileName(QString::fromUtf8(identity.desktopEntry));
-  return std::unique_ptr<Application>(new Application(std::move(app)));
+  return std::unique_ptr<Application>(new Application(std::move(native)));
 }
 
-Application::Application(std::unique_ptr<QApplication> app) : app_(std::move(app)) {}
+Application::Application(std::unique_ptr<Native> native) : native_(std::move(native)) {}
 Application::~Application() = default;
 
 int Application::Run() {
-  EndAfterFirstFrameWhenAsked(*app_);
-  return app_->exec();
+  EndAfterFirstFrameWhenAsked(native_->app);
+  return native_->app.exec();
 }
 
 }  // namespace mireva

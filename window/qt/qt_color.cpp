@@ -1,4 +1,4 @@
-#include "window/qt_color.h"
+#include "window/qt/qt_color.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "window/first_frame.h"
+#include "window/qt/first_frame.h"
 
 #include <unistd.h>
 #include <QApplication>

@@ -1,0 +1,68 @@
+// What only the Qt widgets can show: the real modal warning, the palette behind a colour, the
+// input method, captions as drawn.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "tests/window/window_fixture.h"
+#include "window/message_box.h"
+#include "window/qt/qt_widget.h"
+
+namespace mireva {
+namespace {
+
+using QtWidgetsTest = WindowTest;
+
+TEST_F(QtWidgetsTest, CaptionsAndTitleAreDrawnAsTheLayoutGivesThem) {
+  EXPECT_EQ(static_cast<QLabel*>(QtWidget(form->LblFoot))->text(), "");
+  EXPECT_EQ(static_cast<QGroupBox*>(QtWidget(form->FraFrom))->title(), "基準日");
+  EXPECT_EQ(QtWidget(form->Form)->windowTitle(), "Mireva");
+}
+
+TEST_F(QtWidgetsTest, RedGoesFromThePaletteToo) {
+  form->TxtYMD[2].SetBackColor(kRed);
+  form->TxtYMD[2].SetFocus();
+  Type(u"x");
+  EXPECT_EQ(QtWidget(form->TxtYMD[2])->palette().color(QPalette::Base),
+            QApplication::palette().color(QPalette::Base));
+}
+
+TEST_F(QtWidgetsTest, TheInputMethodIsOffInEveryEntryBox) {
+  for (const TextBox* box : {&form->TxtYMD[0], &form->TxtHNS[5], &form->TxtToTime}) {
+    EXPECT_FALSE(QtWidget(*box)->testAttribute(Qt::WA_InputMethodEnabled));
+  }
+}
+
+// The warning as the user sees it: modal, with its text, title, icon and one OK button.
+TEST(MessageBoxTest, ShowsTheWarningModallyAndAnswersTheButtonPressed) {
+  QString text, title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    title = box->windowTitle();
+    icon = box->icon();
+    buttons = static_cast<int>(box->buttons().size());
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(ShowModalMessageBox(u"日付の入力が不正です", 48, u"入力エラー"), 1);
+  EXPECT_EQ(text, "日付の入力が不正です");
+  EXPECT_EQ(title, "入力エラー");
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_EQ(buttons, 1);
+}
+
+TEST(MessageBoxTest, ClosedWithoutAButtonAnswersCancelWhereThereIsOne) {
+  for (const auto& [style, answer] : {std::pair{1, 2}, std::pair{0, 1}}) {
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(ShowModalMessageBox(u"?", style, u"t"), answer) << style;
+  }
+}
+
+}  // namespace
+}  // namespace mireva

@@ -1,0 +1,62 @@
+// The Qt side of a control: one widget, placed in its container's client area by twips.
+#pragma once
+
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+#include <string_view>
+
+#include "window/peer.h"
+#include "window/qt/qt_text.h"
+#include "window/qt/twips_to_pixels.h"
+
+namespace mireva {
+
+// Every Qt peer's widget, and every Qt container's client area, for the binding and its tests.
+class QtWidgetSide {
+ public:
+  virtual QWidget* Widget() const = 0;
+
+ protected:
+  ~QtWidgetSide() = default;
+};
+
+inline QWidget* ClientAreaOf(ContainerPeer& container) {
+  return dynamic_cast<QtWidgetSide&>(container).Widget();
+}
+
+template <class Interface, class WidgetType>
+class QtControl : public Interface, public QtWidgetSide {
+ public:
+  explicit QtControl(WidgetType* widget) : widget_(widget) {}
+  // A container deletes the widgets it holds; whichever goes first, the widget goes once.
+  ~QtControl() override { delete widget_.data(); }
+
+  QWidget* Widget() const override { return widget_; }
+  WidgetType& Native() const { return *widget_; }
+
+  void PlaceIn(ContainerPeer& container, Twips place, double pointSize) override {
+    QWidget* area = ClientAreaOf(container);
+    widget_->setParent(area);
+    widget_->setGeometry(TwipsToPixels(place.left), TwipsToPixels(place.top),
+                         TwipsToPixels(place.width), TwipsToPixels(place.height));
+    if (pointSize > 0) {
+      QFont font = area->font();
+      font.setPointSizeF(pointSize);
+      widget_->setFont(font);
+    }
+  }
+  // Boxes and lists have no caption.
+  void SetCaption(std::u16string_view) override {}
+  // Buttons, frames and labels keep their captions as their names.
+  void SetAccessibleName(std::u16string_view name) override {
+    if (!name.empty()) widget_->setAccessibleName(ToQString(name));
+  }
+  void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
+  void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
+
+ private:
+  QPointer<WidgetType> widget_;
+};
+
+}  // namespace mireva

@@ -1,0 +1,49 @@
+// The answer box as a read-only QPlainTextEdit.
+#include <QPlainTextEdit>
+
+#include "window/qt/qt_color.h"
+#include "window/qt/qt_control.h"
+#include "window/result_box.h"
+
+namespace mireva {
+namespace {
+
+class QtResultBox : public QtControl<ResultBoxPeer, QPlainTextEdit> {
+ public:
+  QtResultBox() : QtControl(new QPlainTextEdit) {
+    QPlainTextEdit& edit = Native();
+    edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit.setTabChangesFocus(true);
+  }
+
+  // The box shows and copies CR LF as its own line breaks.
+  std::u16string Text() const override {
+    QString text = Native().toPlainText();
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return ToU16String(text);
+  }
+  void SetText(const std::u16string& text) override {
+    QString plain = ToQString(text);
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Native().setPlainText(plain);
+  }
+  void SetBackColor(std::uint32_t color) override {
+    PaintBackground(Native(), color, {QPalette::Base});
+  }
+  void SetLocked(bool locked) override {
+    QPlainTextEdit& edit = Native();
+    edit.setReadOnly(locked);
+    if (locked) {
+      edit.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ResultBoxPeer> MakePeer(ResultBox&) {
+  return std::make_unique<QtResultBox>();
+}
+
+}  // namespace mireva
