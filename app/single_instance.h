@@ -15,7 +15,11 @@ class SingleInstance {
   bool AnotherCopyRunning() const { return anotherCopy_; }
 
  private:
+#ifdef _WIN32
+  void* mutex_ = nullptr;  // a HANDLE
+#else
   int fd_ = -1;
+#endif
   bool anotherCopy_ = false;
 };
 
