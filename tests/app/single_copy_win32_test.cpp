@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -13,21 +14,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// The windows that copies of Mireva show, and whether the session's guard is held.
-int ShownWindows() {
-  int shown = 0;
-  EnumWindows(
-      [](HWND window, LPARAM count) -> BOOL {
-        wchar_t name[32] = {};
-        GetClassNameW(window, name, 32);
-        if (std::wstring(name) == L"MirevaForm" && IsWindowVisible(window))
-          ++*reinterpret_cast<int*>(count);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&shown));
-  return shown;
-}
 
 class SingleCopyTest : public testing::Test {
  protected:
@@ -48,6 +34,7 @@ class SingleCopyTest : public testing::Test {
                                nullptr, &startup, &process));
     CloseHandle(process.hThread);
     started_.push_back(process.hProcess);
+    ids_.push_back(process.dwProcessId);
     return process.hProcess;
   }
 
@@ -61,8 +48,31 @@ class SingleCopyTest : public testing::Test {
     return status;
   }
 
-  // True once some copy shows its window, as a running first copy does.
-  static bool Shows(int windows, std::chrono::milliseconds patience) {
+  // The windows that the copies started here show; other programs' windows do not count.
+  int ShownWindows() const {
+    struct Search {
+      const std::vector<DWORD>& ids;
+      int shown;
+    } search{ids_, 0};
+    EnumWindows(
+        [](HWND window, LPARAM found) -> BOOL {
+          auto& search = *reinterpret_cast<Search*>(found);
+          DWORD id = 0;
+          GetWindowThreadProcessId(window, &id);
+          wchar_t name[32] = {};
+          GetClassNameW(window, name, 32);
+          if (std::find(search.ids.begin(), search.ids.end(), id) != search.ids.end() &&
+              std::wstring(name) == L"MirevaForm" && IsWindowVisible(window)) {
+            ++search.shown;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.shown;
+  }
+
+  // True once the copies show this many windows, as a running first copy shows one.
+  bool Shows(int windows, std::chrono::milliseconds patience) const {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     do {
       if (ShownWindows() == windows) return true;
@@ -72,6 +82,7 @@ class SingleCopyTest : public testing::Test {
   }
 
   std::vector<HANDLE> started_;
+  std::vector<DWORD> ids_;
 };
 
 TEST_F(SingleCopyTest, SecondCopyEndsAtOnceShowsNothingAndLeavesTheFirstRunning) {
