@@ -23,16 +23,7 @@ LRESULT CALLBACK FrameProcedure(HWND frame, UINT message, WPARAM wParam, LPARAM 
 
 const wchar_t* FrameClass() {
   static std::once_flag once;
-  std::call_once(once, [] {
-    WNDCLASSEXW frame{};
-    frame.cbSize = sizeof frame;
-    frame.lpfnWndProc = FrameProcedure;
-    frame.hInstance = GetModuleHandleW(nullptr);
-    frame.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    frame.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    frame.lpszClassName = kFrameClass;
-    RegisterClassExW(&frame);
-  });
+  std::call_once(once, [] { RegisterContainerClass(kFrameClass, FrameProcedure); });
   return kFrameClass;
 }
 

@@ -11,25 +11,10 @@
 namespace mireva {
 namespace {
 
-class Win32ResultBox : public Win32Control<ResultBoxPeer> {
+class Win32ResultBox : public Win32Edit<ResultBoxPeer> {
  public:
   Win32ResultBox()
-      : Win32Control(WC_EDITW,
-                     WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
-                     WS_EX_CLIENTEDGE) {}
-
-  // The EDIT control's own line break is CR LF.
-  std::u16string Text() const override { return WindowText(Handle()); }
-  void SetText(const std::u16string& text) override {
-    SetWindowTextW(Handle(), Wide(text).c_str());
-  }
-  void SetBackColor(std::uint32_t color) override {
-    color_ = color;
-    InvalidateRect(Handle(), nullptr, TRUE);
-  }
-  void SetLocked(bool locked) override { SendMessageW(Handle(), EM_SETREADONLY, locked, 0); }
-
-  HBRUSH Paint(HDC dc) override { return PaintEdit(dc, Form(), color_); }
+      : Win32Edit(WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL) {}
 
  private:
   void Created() override { SetWindowSubclass(Handle(), Subclass, 0, 0); }
@@ -49,8 +34,6 @@ class Win32ResultBox : public Win32Control<ResultBoxPeer> {
     }
     return DefSubclassProc(edit, message, wParam, lParam);
   }
-
-  std::uint32_t color_ = kWindowBackground;
 };
 
 }  // namespace

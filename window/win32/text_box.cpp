@@ -15,20 +15,9 @@
 namespace mireva {
 namespace {
 
-class Win32TextBox : public Win32Control<TextBoxPeer> {
+class Win32TextBox : public Win32Edit<TextBoxPeer> {
  public:
-  explicit Win32TextBox(TextBox& owner)
-      : Win32Control(WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE), owner_(owner) {}
-
-  std::u16string Text() const override { return WindowText(Handle()); }
-  void SetText(const std::u16string& text) override {
-    SetWindowTextW(Handle(), Wide(text).c_str());
-  }
-  void SetBackColor(std::uint32_t color) override {
-    color_ = color;
-    InvalidateRect(Handle(), nullptr, TRUE);
-  }
-  void SetLocked(bool locked) override { SendMessageW(Handle(), EM_SETREADONLY, locked, 0); }
+  explicit Win32TextBox(TextBox& owner) : Win32Edit(WS_TABSTOP | ES_AUTOHSCROLL), owner_(owner) {}
   void SetMaxLength(int length) override {
     maxLength_ = length;
     SendMessageW(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(length), 0);
@@ -47,7 +36,6 @@ class Win32TextBox : public Win32Control<TextBoxPeer> {
   void Notify(WORD code) override {
     if (code == EN_CHANGE && owner_.Change) owner_.Change();
   }
-  HBRUSH Paint(HDC dc) override { return PaintEdit(dc, Form(), color_); }
 
  private:
   void Created() override {
@@ -103,7 +91,6 @@ class Win32TextBox : public Win32Control<TextBoxPeer> {
   }
 
   TextBox& owner_;
-  std::uint32_t color_ = kWindowBackground;
   int maxLength_ = 0;
 };
 

@@ -46,6 +46,17 @@ Win32ControlBase::~Win32ControlBase() {
   Detach();
 }
 
+void RegisterContainerClass(const wchar_t* name, WNDPROC procedure) {
+  WNDCLASSEXW container{};
+  container.cbSize = sizeof container;
+  container.lpfnWndProc = procedure;
+  container.hInstance = GetModuleHandleW(nullptr);
+  container.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  container.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  container.lpszClassName = name;
+  RegisterClassExW(&container);
+}
+
 bool RouteToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
     case WM_COMMAND:

@@ -70,6 +70,9 @@ class Win32Container {
   ~Win32Container() = default;
 };
 
+// Registers the window class of a container: the button face behind its controls.
+void RegisterContainerClass(const wchar_t* name, WNDPROC procedure);
+
 // Routes a container's WM_COMMAND and WM_CTLCOLOR* to the control they come from; answers
 // whether it handled the message.
 bool RouteToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);

@@ -3,8 +3,12 @@
 
 #include <windows.h>
 
-#include <cstdint>
+#include <commctrl.h>
 
+#include <cstdint>
+#include <string>
+
+#include "check/entry_field.h"
 #include "window/win32/win32_form.h"
 
 namespace mireva {
@@ -26,10 +30,31 @@ inline bool SelectAllOnCtrlA(HWND edit, WPARAM character) {
   return true;
 }
 
-// An edit paints in its own colour; read-only and disabled ones ask through WM_CTLCOLORSTATIC.
-inline HBRUSH PaintEdit(HDC dc, Win32FormWindow& form, std::uint32_t color) {
-  SetBkColor(dc, Win32FormWindow::ColorOf(color));
-  return form.Brush(color);
-}
+// An EDIT control's text, colour and lock, for the entry boxes and the answer box.
+template <class Interface>
+class Win32Edit : public Win32Control<Interface> {
+ public:
+  explicit Win32Edit(DWORD style) : Win32Control<Interface>(WC_EDITW, style, WS_EX_CLIENTEDGE) {}
+
+  // The EDIT control's own line break is CR LF.
+  std::u16string Text() const override { return WindowText(this->Handle()); }
+  void SetText(const std::u16string& text) override {
+    SetWindowTextW(this->Handle(), Wide(text).c_str());
+  }
+  void SetBackColor(std::uint32_t color) override {
+    color_ = color;
+    InvalidateRect(this->Handle(), nullptr, TRUE);
+  }
+  void SetLocked(bool locked) override { SendMessageW(this->Handle(), EM_SETREADONLY, locked, 0); }
+
+  // Read-only and disabled edits ask for their colour through WM_CTLCOLORSTATIC.
+  HBRUSH Paint(HDC dc) override {
+    SetBkColor(dc, Win32FormWindow::ColorOf(color_));
+    return this->Form().Brush(color_);
+  }
+
+ private:
+  std::uint32_t color_ = kWindowBackground;
+};
 
 }  // namespace mireva
