@@ -34,7 +34,9 @@ class Win32ComboBox : public Win32Control<ComboBoxPeer> {
     if (locked) SendMessageW(Handle(), CB_SHOWDROPDOWN, FALSE, 0);
   }
   // A list is named after its choice; what the layout calls it describes it.
-  void SetAccessibleName(std::u16string_view) override {}
+  void SetAccessibleName(std::u16string_view name) override {
+    SetAccessibleText(Handle(), Accessible::Description, name);
+  }
 
   HBRUSH Paint(HDC dc) override {
     SetBkColor(dc, Win32FormWindow::ColorOf(color_));

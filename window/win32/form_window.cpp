@@ -186,9 +186,11 @@ bool Win32FormWindow::Shown() const {
 
 void Win32FormWindow::ChangeDpi(int dpi, const RECT& suggested) {
   dpi_ = dpi;
-  for (const auto& [size, font] : fonts_) DeleteObject(font);
+  // The old fonts go once no control uses them any more.
+  const std::map<double, HFONT> old = std::move(fonts_);
   fonts_.clear();
   for (Win32Side* control : controls_) control->Relayout();
+  for (const auto& [size, font] : old) DeleteObject(font);
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   Resize();

@@ -84,16 +84,17 @@ bool RouteToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 
 // Screen readers ask Active Accessibility for a control's name; a name set here overrides the
 // one it would guess from the neighbouring label.
-void SetAccessibleNameOf(HWND control, std::u16string_view name) {
-  if (name.empty()) return;
+void SetAccessibleText(HWND control, Accessible which, std::u16string_view text) {
+  if (text.empty()) return;
   IAccPropServices* services = nullptr;
   if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
                               IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
     return;
   }
-  std::wstring text = Wide(name);
-  services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
-                           text.data());
+  std::wstring wide = Wide(text);
+  services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                           which == Accessible::Name ? PROPID_ACC_NAME : PROPID_ACC_DESCRIPTION,
+                           wide.data());
   services->Release();
 }
 

@@ -77,8 +77,9 @@ void RegisterContainerClass(const wchar_t* name, WNDPROC procedure);
 // whether it handled the message.
 bool RouteToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-// Gives the control the name a screen reader says.
-void SetAccessibleNameOf(HWND control, std::u16string_view name);
+// Gives the control the name a screen reader says, or the description it reads after the name.
+enum class Accessible { Name, Description };
+void SetAccessibleText(HWND control, Accessible which, std::u16string_view text);
 
 // A control of a window class, created when it is placed.
 class Win32ControlBase : public Win32Side {
@@ -121,7 +122,9 @@ class Win32Control : public Interface, public Win32ControlBase {
   // Boxes and lists have no caption.
   void SetCaption(std::u16string_view) override {}
   // Buttons, frames and labels keep their captions as their names.
-  void SetAccessibleName(std::u16string_view name) override { SetAccessibleNameOf(Handle(), name); }
+  void SetAccessibleName(std::u16string_view name) override {
+    SetAccessibleText(Handle(), Accessible::Name, name);
+  }
   void SetEnabled(bool enabled) override { Enable(enabled); }
   void SetFocus() override { Focus(); }
 };
