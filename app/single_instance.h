@@ -15,10 +15,10 @@ class SingleInstance {
   bool AnotherCopyRunning() const { return anotherCopy_; }
 
  private:
-#ifdef _WIN32
+#if defined(_WIN32)
   void* mutex_ = nullptr;  // a HANDLE
-#else
-  int fd_ = -1;
+#elif !defined(__EMSCRIPTEN__)
+  int fd_ = -1;  // a browser's copies hold no lock
 #endif
   bool anotherCopy_ = false;
 };

@@ -1,13 +1,11 @@
-// The yardstick for Mireva's start-up and memory: the barest Qt Widgets window, one label.
+// The yardstick for Mireva's start-up and memory: the barest Qt Widgets window, one Japanese
+// label.
 #include <QApplication>
 #include <QLabel>
 
-#include "window/qt/first_frame.h"
-
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QLabel label("Mireva");
+  QLabel label(QString::fromUtf8(u8"基準日"));
   label.show();
-  mireva::EndAfterFirstFrameWhenAsked(app);
   return app.exec();
 }

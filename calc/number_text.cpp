@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "calc/failure.h"
 
@@ -20,21 +21,51 @@ bool IsDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
 }
 
+// |x| in scientific form with 14 decimals, which rounds correctly to fifteen digits:
+// "d.dddddddddddddde+xx". Returns the text's length.
+std::size_t WriteScientific(double x, char (&buffer)[32]) {
+#if defined(__cpp_lib_to_chars)
+  return std::to_chars(buffer, buffer + sizeof buffer, std::abs(x), std::chars_format::scientific,
+                       kSignificant - 1)
+             .ptr -
+         buffer;
+#else
+  // A standard library without floating-point to_chars: printf rounds just as exactly, and under
+  // the "C" locale, which a program without setlocale keeps, writes the same text.
+  return static_cast<std::size_t>(
+      std::snprintf(buffer, sizeof buffer, "%.*e", kSignificant - 1, std::abs(x)));
+#endif
+}
+
+// The value of a text of ASCII digits with an optional "-" and ".", or std::nullopt when it does
+// not fit a double: too large, or so small that it rounds to zero (a subnormal fits).
+std::optional<double> ParseDecimal(const std::string& ascii) {
+#if defined(__cpp_lib_to_chars)
+  double value = 0;
+  const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  if (error != std::errc{} || end != ascii.data() + ascii.size()) return std::nullopt;
+  return value;
+#else
+  // strtod's ERANGE also flags subnormals, which from_chars accepts, so judge the value itself.
+  const double value = std::strtod(ascii.c_str(), nullptr);
+  const bool lostToZero = value == 0 && ascii.find_first_of("123456789") != std::string::npos;
+  if (std::isinf(value) || lostToZero) return std::nullopt;
+  return value;
+#endif
+}
+
 }  // namespace
 
 SignificantDigits ToSignificantDigits(double x) {
   if (!std::isfinite(x)) throw RuntimeFailure::NumberOutOfRange();
-  // Scientific form with 14 decimals rounds correctly to fifteen digits: "d.dddddddddddddde+xx".
   char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::abs(x),
-                                 std::chars_format::scientific, kSignificant - 1)
-                       .ptr;
-  const std::string_view text{buffer, static_cast<std::size_t>(end - buffer)};
+  const std::size_t length = WriteScientific(x, buffer);
+  const std::string_view text{buffer, length};
   const auto e = text.find('e');
   std::string digits{text.substr(0, 1)};
   digits += text.substr(2, e - 2);
   int exponent = 0;
-  std::from_chars(buffer + e + (text[e + 1] == '+' ? 2 : 1), end, exponent);
+  std::from_chars(buffer + e + (text[e + 1] == '+' ? 2 : 1), buffer + length, exponent);
   return {std::signbit(x) && x != 0, digits, x == 0 ? 0 : exponent};
 }
 
@@ -75,11 +106,7 @@ std::optional<double> ReadNumber(std::u16string_view text) {
   if (digits == 0 || i != text.size()) return std::nullopt;
 
   // Every character is now plain ASCII.
-  const std::string ascii{text.begin(), text.end()};
-  double value = 0;
-  const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-  if (error != std::errc{} || end != ascii.data() + ascii.size()) return std::nullopt;
-  return value;
+  return ParseDecimal({text.begin(), text.end()});
 }
 
 double TextToDouble(std::u16string_view text) {

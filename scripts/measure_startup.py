@@ -1,50 +1,109 @@
-#!/usr/bin/env python3
-"""Starts programs on the current display, turn by turn, and measures each run from the start
-of the process to its first frame (the program ends there, as MIREVA_EXIT_AFTER_FIRST_FRAME
-asks) and its peak resident memory. Prints the medians and their ratios to the first program.
+#!/usr/bin/python3
+"""Starts programs on the current X display, turn by turn, and measures each run from the start
+of the process to its first complete frame and its peak resident memory. Prints the medians and
+their ratios to the first program.
+
+The programs are watched from outside, through the X DAMAGE extension: every top-level window
+that appears gets a damage object, and the first complete frame is the last drawing before the
+windows go quiet for QUIET_S. The program is then ended, and its peak memory read from the
+kernel's account of it.
 
 Usage: measure_startup.py RUNS PROGRAM [PROGRAM...]
 """
 import os
+import select
+import signal
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
+from Xlib import X, display
+from Xlib.ext import damage
+
+# Longer than any pause between the drawings of one frame, shorter than a caret's first blink.
+QUIET_S = 0.25
 PATIENCE_S = 20
 
 
-def run_once(program):
+class Watcher:
+    """One connection to the display that sees every new top-level window and its drawing."""
+
+    def __init__(self):
+        self.display = display.Display()
+        if not self.display.has_extension("DAMAGE"):
+            sys.exit("the X server has no DAMAGE extension")
+        self.display.damage_query_version()
+        # A window can be gone before its damage object is made; that is no fault of the run.
+        self.display.set_error_handler(lambda error, request: None)
+        self.root = self.display.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.display.sync()
+        self.damage_event = self.display.extension_event.DamageNotify
+
+    def watch(self, window):
+        if window.id in self.watched:
+            return
+        self.watched[window.id] = window.damage_create(damage.DamageReportRawRectangles)
+        self.display.flush()
+
+    def first_frame(self, process, start):
+        """Seconds from start to the last drawing before QUIET_S of quiet, or None on timeout."""
+        self.watched = {}
+        last_drawing = None
+        while True:
+            now = time.perf_counter()
+            if last_drawing is not None and now - last_drawing >= QUIET_S:
+                break
+            if now - start > PATIENCE_S or process.poll() is not None:
+                last_drawing = None
+                break
+            while self.display.pending_events():
+                event = self.display.next_event()
+                if event.type == X.CreateNotify and event.parent == self.root:
+                    self.watch(event.window)
+                elif event.type == X.MapNotify and event.event == self.root:
+                    self.watch(event.window)  # created before the watch began
+                elif event.type == self.damage_event:
+                    last_drawing = time.perf_counter()
+            select.select([self.display], [], [], 0.005)
+        for damage_id in self.watched.values():
+            self.display.damage_destroy(damage_id)
+        self.display.sync()
+        while self.display.pending_events():  # drawing of the ended run
+            self.display.next_event()
+        return None if last_drawing is None else last_drawing - start
+
+
+def run_once(watcher, program):
     # A fresh runtime folder each time, so no copy, earlier or elsewhere, counts as running.
     with tempfile.TemporaryDirectory() as runtime:
-        env = dict(os.environ, MIREVA_EXIT_AFTER_FIRST_FRAME="1", XDG_RUNTIME_DIR=runtime)
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        env.pop("QT_QPA_PLATFORM", None)  # the real window on the X screen
         start = time.perf_counter()
         process = subprocess.Popen([program], env=env)
-        while True:
-            pid, status, usage = os.wait4(process.pid, os.WNOHANG)
-            if pid:
-                break
-            if time.perf_counter() - start > PATIENCE_S:
-                process.kill()
-                sys.exit(f"{program} showed no first frame within {PATIENCE_S} s")
-            time.sleep(0.0005)
-        elapsed = time.perf_counter() - start
-        if os.waitstatus_to_exitcode(status) != 0:
-            sys.exit(f"{program} ended with status {status}")
-        return elapsed * 1000, usage.ru_maxrss / 1024
+        seconds = watcher.first_frame(process, start)
+        if process.poll() is None:
+            process.send_signal(signal.SIGTERM)
+        _, status, usage = os.wait4(process.pid, 0)
+        process.returncode = status
+        if seconds is None:
+            sys.exit(f"{program} showed no complete frame within {PATIENCE_S} s")
+        return seconds * 1000, usage.ru_maxrss / 1024
 
 
 def main():
     runs = int(sys.argv[1])
     programs = sys.argv[2:]
+    watcher = Watcher()
     for program in programs:  # warm the page cache and the font cache
-        run_once(program)
+        run_once(watcher, program)
     times = {p: [] for p in programs}
     memory = {p: [] for p in programs}
     for _ in range(runs):  # side by side, so the machine's moods fall on both alike
         for program in programs:
-            ms, mib = run_once(program)
+            ms, mib = run_once(watcher, program)
             times[program].append(ms)
             memory[program].append(mib)
 
@@ -57,7 +116,8 @@ def main():
         mib = statistics.median(memory[program])
         print(f"{os.path.basename(program):<22}{ms:>18.1f}{mib:>16.1f}"
               f"{ms / base_ms:>9.3f}{mib / base_mib:>10.3f}")
-    print(f"medians of {runs} runs each")
+    print(f"medians of {runs} alternated runs each; a frame is complete after {QUIET_S * 1000:.0f} ms"
+          " without drawing")
 
 
 if __name__ == "__main__":

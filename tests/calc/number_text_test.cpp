@@ -59,6 +59,22 @@ TEST(ReadNumber, AcceptsOnlyASignDigitsAndAPoint) {
   }
 }
 
+// Digits alone can still leave a double's range: far too many before the point, or so many zeros
+// after it that the value rounds to nothing. A subnormal value still fits.
+TEST(ReadNumber, RefusesDigitsOutsideADoublesRange) {
+  const std::u16string huge(400, u'9');
+  const std::u16string vanishing = u"0." + std::u16string(400, u'0') + u"1";
+  EXPECT_EQ(ReadNumber(huge), std::nullopt);
+  EXPECT_EQ(ReadNumber(vanishing), std::nullopt);
+  EXPECT_EQ(ReadNumber(u"-" + vanishing), std::nullopt);
+  EXPECT_EQ(ReadNumber(u"0." + std::u16string(400, u'0')), 0.0);
+
+  const std::optional<double> subnormal = ReadNumber(u"0." + std::u16string(320, u'0') + u"1");
+  ASSERT_TRUE(subnormal.has_value());
+  EXPECT_GT(*subnormal, 0.0);
+  EXPECT_LT(*subnormal, 1e-320);
+}
+
 TEST(TextToInteger, RoundsHalfToEvenWithinSixteenBits) {
   const struct {
     std::u16string text;

@@ -138,6 +138,20 @@ TEST_F(ModesTest, TabStopsFollowTheLayoutAndPassOverWhatTheModeShuts) {
   EXPECT_EQ(TabStops(), period);
 }
 
+// The arrow keys move the choice along a group and raise its Click, as a user's choice does.
+TEST_F(ModesTest, ArrowKeysMoveTheChoiceWithinAnOptionGroup) {
+  Click(form->OptDec[0]);
+  Press(Key::Right);
+  EXPECT_EQ(form->OptDec[1].Value(), -1);
+  EXPECT_TRUE(HasFocus(form->OptDec[1]));
+
+  Click(form->OptTo[0]);
+  Press(Key::Down);
+  EXPECT_EQ(form->OptTo[1].Value(), -1);
+  EXPECT_TRUE(form->TxtToTime.Enabled()) << "the choice clicked: period mode";
+  EXPECT_EQ(form->OptDec[1].Value(), -1) << "the other group keeps its choice";
+}
+
 TEST_F(ModesTest, LockedListsOpenNothingAndTakeNoKey) {
   Click(form->OptTo[1]);
   form->CmbToTime.SetLocked(true);

@@ -388,7 +388,7 @@ TEST_P(MonkeyTest, RandomUserActionsKeepEveryPromise) {
   EXPECT_FALSE(form->Form.Shown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1, 2, 3, 20240115));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1, 2, 3, 7));
 
 }  // namespace
 }  // namespace mireva

@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "window/qt/first_frame.h"
-
 namespace mireva {
 namespace {
 
@@ -51,7 +49,6 @@ Application::Application(std::unique_ptr<Native> native) : native_(std::move(nat
 Application::~Application() = default;
 
 int Application::Run() {
-  EndAfterFirstFrameWhenAsked(native_->app);
   return native_->app.exec();
 }
 

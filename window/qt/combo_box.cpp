@@ -12,6 +12,7 @@ namespace {
 
 class LockableComboBox : public QComboBox {
  public:
+  using QComboBox::QComboBox;
   bool locked = false;
 
   void showPopup() override {
@@ -31,8 +32,6 @@ class LockableComboBox : public QComboBox {
 
 class QtComboBox : public QtControl<ComboBoxPeer, LockableComboBox> {
  public:
-  QtComboBox() : QtControl(new LockableComboBox) {}
-
   void AddItem(std::u16string_view item) override { Native().addItem(ToQString(item)); }
   std::int16_t ListIndex() const override {
     return static_cast<std::int16_t>(Native().currentIndex());
@@ -46,6 +45,9 @@ class QtComboBox : public QtControl<ComboBoxPeer, LockableComboBox> {
   void SetAccessibleName(std::u16string_view name) override {
     Native().setAccessibleDescription(ToQString(name));
   }
+
+ protected:
+  LockableComboBox* Make(QWidget& area) override { return new LockableComboBox(&area); }
 };
 
 }  // namespace

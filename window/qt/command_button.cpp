@@ -9,16 +9,23 @@ namespace {
 
 class QtCommandButton : public QtControl<CommandButtonPeer, QPushButton> {
  public:
-  explicit QtCommandButton(CommandButton& owner) : QtControl(new QPushButton) {
-    QPushButton& button = Native();
-    button.setAutoDefault(false);
-    button.setDefault(false);
-    QObject::connect(&button, &QPushButton::clicked, [&owner] {
-      if (owner.Click) owner.Click();
-    });
-  }
+  explicit QtCommandButton(CommandButton& owner) : owner_(owner) {}
 
   void SetCaption(std::u16string_view caption) override { Native().setText(ToQString(caption)); }
+
+ protected:
+  QPushButton* Make(QWidget& area) override {
+    auto* button = new QPushButton(&area);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    QObject::connect(button, &QPushButton::clicked, [&owner = owner_] {
+      if (owner.Click) owner.Click();
+    });
+    return button;
+  }
+
+ private:
+  CommandButton& owner_;
 };
 
 }  // namespace

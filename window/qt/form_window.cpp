@@ -1,18 +1,50 @@
 // The window as a top-level QWidget of fixed size.
+#include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMoveEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 #include "window/form_window.h"
+#include "window/qt/font_families.h"
 #include "window/qt/mireva_icon.xpm"
 #include "window/qt/qt_control.h"
 
 namespace mireva {
 namespace {
+
+// Centred on the screen as a whole frame, title bar and borders included. Until it is shown the
+// window manager has not framed it, so it is centred again when its frame is first known.
+class CentredWindow : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  void Centre() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+
+ protected:
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    if (framed_ || frameGeometry().size() == size()) return;
+    framed_ = true;
+    Centre();
+  }
+
+ private:
+  bool framed_ = false;
+};
 
 class QtFormWindow : public FormWindowPeer, public QtWidgetSide {
  public:
@@ -23,7 +55,7 @@ class QtFormWindow : public FormWindowPeer, public QtWidgetSide {
     window_.setWindowIcon(QIcon(QPixmap(mireva_icon_xpm)));
   }
 
-  QWidget* Widget() const override { return const_cast<QWidget*>(&window_); }
+  QWidget* Widget() const override { return const_cast<CentredWindow*>(&window_); }
 
   void SetCaption(std::u16string_view caption) override {
     window_.setWindowTitle(ToQString(caption));
@@ -32,13 +64,20 @@ class QtFormWindow : public FormWindowPeer, public QtWidgetSide {
     window_.setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
   }
   void SetFont(const std::vector<std::u16string_view>& families, double pointSize) override {
-    QStringList list;
-    for (const std::u16string_view family : families) list << ToQString(family);
+    QStringList wanted;
+    for (const std::u16string_view family : families) wanted << ToQString(family);
+    // A family the system lacks sends Qt to fontconfig for a stand-in, script by script, and the
+    // stand-in is a font that nothing draws with: ask once which of them the system has.
     QFont font;
-    font.setFamilies(list);
+    font.setFamilies(FamiliesOnSystem(wanted, QFontDatabase::families()));
     font.setPointSizeF(pointSize);
     font.setWeight(QFont::Normal);
     window_.setFont(font);
+    // A line edit lays out its first, empty text in the application's font before it takes its
+    // own. While the controls are made that font is the window's, so no other font is loaded;
+    // the toolkit's own comes back when the window shows, for the message boxes.
+    if (!toolkitFont_) toolkitFont_ = QApplication::font();
+    QApplication::setFont(font);
   }
   void SetTabOrder(const std::vector<ControlPeer*>& order) override {
     for (std::size_t i = 1; i < order.size(); ++i) {
@@ -48,11 +87,8 @@ class QtFormWindow : public FormWindowPeer, public QtWidgetSide {
   }
 
   void Show() override {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      QRect frame = window_.frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      window_.move(frame.topLeft());
-    }
+    if (toolkitFont_) QApplication::setFont(*std::exchange(toolkitFont_, std::nullopt));
+    window_.Centre();
     window_.show();
     window_.activateWindow();
   }
@@ -60,7 +96,8 @@ class QtFormWindow : public FormWindowPeer, public QtWidgetSide {
   bool Shown() const override { return window_.isVisible(); }
 
  private:
-  QWidget window_;
+  CentredWindow window_;
+  std::optional<QFont> toolkitFont_;
 };
 
 }  // namespace

@@ -12,6 +12,9 @@ namespace {
 // A thin line with the caption sitting on its top edge, so that the controls placed below the
 // caption stay inside. Drawn by hand: a style sheet would cost every start a style of its own.
 class FrameBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
@@ -29,9 +32,10 @@ class FrameBox : public QGroupBox {
 
 class QtFrame : public QtControl<FramePeer, FrameBox> {
  public:
-  QtFrame() : QtControl(new FrameBox) {}
-
   void SetCaption(std::u16string_view caption) override { Native().setTitle(ToQString(caption)); }
+
+ protected:
+  FrameBox* Make(QWidget& area) override { return new FrameBox(&area); }
 };
 
 }  // namespace

@@ -9,10 +9,19 @@ namespace {
 
 class QtLabel : public QtControl<LabelPeer, QLabel> {
  public:
-  QtLabel() : QtControl(new QLabel) { Native().setAlignment(Qt::AlignLeft | Qt::AlignTop); }
-
   void SetCaption(std::u16string_view caption) override { Native().setText(ToQString(caption)); }
-  void AlignRight() override { Native().setAlignment(Qt::AlignRight | Qt::AlignTop); }
+  // Chosen when the label is made, before it is placed.
+  void AlignRight() override { alignment_ = Qt::AlignRight | Qt::AlignTop; }
+
+ protected:
+  QLabel* Make(QWidget& area) override {
+    auto* label = new QLabel(&area);
+    label->setAlignment(alignment_);
+    return label;
+  }
+
+ private:
+  Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
 };
 
 }  // namespace

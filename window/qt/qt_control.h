@@ -28,16 +28,18 @@ inline QWidget* ClientAreaOf(ContainerPeer& container) {
 template <class Interface, class WidgetType>
 class QtControl : public Interface, public QtWidgetSide {
  public:
-  explicit QtControl(WidgetType* widget) : widget_(widget) {}
   // A container deletes the widgets it holds; whichever goes first, the widget goes once.
   ~QtControl() override { delete widget_.data(); }
 
   QWidget* Widget() const override { return widget_; }
   WidgetType& Native() const { return *widget_; }
 
+  // The widget is made here, inside its container, once the window's font is set and is the
+  // application's: a line edit lays out its first text in the application's font while it is
+  // being made, and made any earlier it would load a font engine that nothing draws with.
   void PlaceIn(ContainerPeer& container, Twips place, double pointSize) override {
     QWidget* area = ClientAreaOf(container);
-    widget_->setParent(area);
+    widget_ = Make(*area);
     widget_->setGeometry(TwipsToPixels(place.left), TwipsToPixels(place.top),
                          TwipsToPixels(place.width), TwipsToPixels(place.height));
     if (pointSize > 0) {
@@ -54,6 +56,10 @@ class QtControl : public Interface, public QtWidgetSide {
   }
   void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
   void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
+
+ protected:
+  // Makes the widget as a child of `area` and wires it to its owner.
+  virtual WidgetType* Make(QWidget& area) = 0;
 
  private:
   QPointer<WidgetType> widget_;

@@ -10,13 +10,6 @@ namespace {
 
 class QtResultBox : public QtControl<ResultBoxPeer, QPlainTextEdit> {
  public:
-  QtResultBox() : QtControl(new QPlainTextEdit) {
-    QPlainTextEdit& edit = Native();
-    edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    edit.setLineWrapMode(QPlainTextEdit::NoWrap);
-    edit.setTabChangesFocus(true);
-  }
-
   // The box shows and copies CR LF as its own line breaks.
   std::u16string Text() const override {
     QString text = Native().toPlainText();
@@ -37,6 +30,15 @@ class QtResultBox : public QtControl<ResultBoxPeer, QPlainTextEdit> {
     if (locked) {
       edit.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
+  }
+
+ protected:
+  QPlainTextEdit* Make(QWidget& area) override {
+    auto* edit = new QPlainTextEdit(&area);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->setTabChangesFocus(true);
+    return edit;
   }
 };
 

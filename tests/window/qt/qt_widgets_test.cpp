@@ -1,6 +1,7 @@
 // What only the Qt widgets can show: the real modal warning, the palette behind a colour, the
 // input method, captions as drawn.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -33,6 +34,15 @@ TEST_F(QtWidgetsTest, RedGoesFromThePaletteToo) {
 TEST_F(QtWidgetsTest, TheInputMethodIsOffInEveryEntryBox) {
   for (const TextBox* box : {&form->TxtYMD[0], &form->TxtHNS[5], &form->TxtToTime}) {
     EXPECT_FALSE(QtWidget(*box)->testAttribute(Qt::WA_InputMethodEnabled));
+  }
+}
+
+TEST_F(QtWidgetsTest, TheWindowAsksOnlyForFontFamiliesTheSystemHas) {
+  const QStringList installed = QFontDatabase::families();
+  if (!installed.contains("IPAGothic")) GTEST_SKIP() << "no IPAGothic on this system";
+  const QFont font = QtWidget(form->Form)->font();
+  for (const QString& family : font.families()) {
+    EXPECT_TRUE(installed.contains(family, Qt::CaseInsensitive)) << family.toStdString();
   }
 }
 

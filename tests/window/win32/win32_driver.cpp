@@ -2,6 +2,7 @@
 // to the focused control and to the control under the pointer, as it routes a real user's.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -132,7 +133,9 @@ class Win32UserDriver : public UserDriver {
     Send(inputs);
   }
 
-  // A press and release of the left button in the middle of the control.
+  // A press and release of the left button in the middle of the control. Each is a click of its
+  // own, never the second of a double click: its time stands further from the last click's than
+  // the double-click time.
   void Click(const Control& control) override {
     RECT box{};
     GetWindowRect(Win32Handle(control), &box);
@@ -142,6 +145,8 @@ class Win32UserDriver : public UserDriver {
     move.mi.dx = MulDiv((box.left + box.right) / 2, 65536, width) + 1;
     move.mi.dy = MulDiv((box.top + box.bottom) / 2, 65536, height) + 1;
     move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    lastClick_ = std::max<DWORD>(GetTickCount(), lastClick_ + GetDoubleClickTime() + 1);
+    move.mi.time = lastClick_;
     INPUT down = move, up = move;
     down.mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
     up.mi.dwFlags |= MOUSEEVENTF_LEFTUP;
@@ -196,6 +201,7 @@ class Win32UserDriver : public UserDriver {
   }
 
   FrmTavik& form_;
+  DWORD lastClick_ = 0;
 };
 
 }  // namespace

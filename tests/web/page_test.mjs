@@ -1,0 +1,198 @@
+// The built page as a person meets it in headless Chromium: what it loads, where the window's
+// controls stand and what a screen reader calls them, a calculation by keyboard, the modal
+// warning, 終了, and a second tab.
+// Usage: node page_test.mjs PAGE_FOLDER [SCREENSHOT.png]
+import assert from 'node:assert/strict';
+import { startServer } from '../../scripts/static_server.mjs';
+import { launchChromium } from './chromium.mjs';
+
+const [folder, screenshot] = process.argv.slice(2);
+const { server, url } = await startServer(folder);
+const browser = await launchChromium();
+let failures = 0;
+let passes = 0;
+
+async function check(name, body) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  try {
+    await body(page);
+    assert.deepEqual(errors, [], 'errors in the page');
+    console.log(`ok ${name}`);
+    passes++;
+  } catch (error) {
+    console.log(`FAILED ${name}\n${error.stack}`);
+    failures++;
+  } finally {
+    await page.close();
+  }
+}
+
+async function open(page) {
+  await page.goto(url);
+  await page.waitForSelector('.mireva-window');
+}
+
+// The element a screen reader knows by `name`.
+const named = (page, name) => page.$(`[aria-label="${name}"]`);
+
+// A real click in the middle of the button with `caption`.
+async function press(page, caption) {
+  const button = await page.evaluateHandle(
+    (text) => [...document.querySelectorAll('.mireva-window button')].find((b) => b.textContent === text),
+    caption);
+  const box = await button.boundingBox();
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+await check('loads its own four files and nothing else, and starts in the base year box', async (page) => {
+  const requested = [];
+  page.on('request', (request) => requested.push(new URL(request.url()).pathname));
+  await open(page);
+  assert.deepEqual(requested.sort(), ['/', '/mireva.js', '/mireva.png', '/mireva.wasm']);
+  assert.equal(await page.title(), 'Mireva');
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), '基準日 年');
+});
+
+await check('places each control at its twips, 15 to the pixel', async (page) => {
+  await open(page);
+  const boxes = await page.evaluate(() => {
+    const window = document.querySelector('.mireva-window').getBoundingClientRect();
+    const place = (element) => {
+      const box = element.getBoundingClientRect();
+      return [box.left - window.left - 1, box.top - window.top - 1, box.width, box.height];
+    };
+    const byName = (name) => place(document.querySelector(`[aria-label="${name}"]`));
+    const find = (tag, text) => [...document.querySelectorAll(tag)].find((e) => e.textContent === text);
+    const byText = (tag, text) => place(find(tag, text));
+    const byLegend = (text) => find('legend', text).parentElement;
+    return {
+      window: [window.width - 2, window.height - 2],
+      year: byName('基準日 年'),
+      targetMinute: byName('対象 分'),
+      amount: byName('期間'),
+      unit: byName('単位'),
+      result: byName('結果'),
+      calculate: byText('button', '計算'),
+      notation: place(byLegend('表記')),
+      secondLabel: byText('div', '秒'),
+    };
+  });
+  // Left, top, width and height in twips of the layout, within the window's client area.
+  const twips = {
+    window: [5745, 5400],
+    year: [120 + 480, 120 + 240, 615, 270],
+    targetMinute: [120 + 3240, 960 + 240, 375, 270],
+    amount: [120 + 480, 960 + 720, 855, 285],
+    unit: [120 + 1440, 960 + 720, 615, 300],
+    result: [120, 3000, 4575, 1965],
+    calculate: [4800, 2400, 855, 495],
+    notation: [120, 2280, 4455, 615],
+    secondLabel: [120 + 4200, 120 + 360, 255, 255],
+  };
+  for (const [name, place] of Object.entries(twips)) {
+    assert.deepEqual(boxes[name], place.map((t) => t / 15), name);
+  }
+});
+
+await check('names every control for a screen reader', async (page) => {
+  await open(page);
+  const tree = await page.accessibility.snapshot({ interestingOnly: false });
+  const seen = [];
+  const walk = (node) => {
+    if (node.name) seen.push(`${node.role} ${node.name}`);
+    (node.children || []).forEach(walk);
+  };
+  walk(tree);
+  for (const expected of [
+    'textbox 基準日 年', 'textbox 基準日 秒', 'textbox 対象 分', 'textbox 期間', 'textbox 結果',
+    'radio 日時を指定', 'radio 期間を指定', 'radio 16進数', 'combobox 単位', 'combobox 前後',
+    'button 計算', 'button クリア', 'button 終了', 'group 基準日', 'group 表記',
+  ]) {
+    assert.ok(seen.includes(expected), `${expected} in ${seen.join(', ')}`);
+  }
+});
+
+await check('calculates a span by keyboard alone, as on the desktop', async (page) => {
+  await open(page);
+  // Each row ends on its 現在 button; Tab goes on from there.
+  await page.keyboard.type('20240115103000');
+  await page.keyboard.press('Tab'); // to the option of the target date-time
+  await page.keyboard.press('Tab'); // to the target year
+  await page.keyboard.type('20240320081530');
+  await page.keyboard.press('Tab'); // to 10進数
+  await page.keyboard.press('Tab'); // to 計算
+  await page.keyboard.press('Enter'); // presses nothing
+  assert.equal(await (await named(page, '結果')).evaluate((e) => e.value), '');
+  await page.keyboard.press(' ');
+  assert.equal(
+    await (await named(page, '結果')).evaluate((e) => e.value),
+    '2024/01/15(月)10:30:00～2024/03/20(水)08:15:30\n\n◇◇◇結果◇◇◇\n' +
+      '0 年\n2 月\n9 週\n65 日\n1557.76 時間\n93465.50 分\n5607930 秒');
+});
+
+await check('warns in a modal box that holds the check until it is closed', async (page) => {
+  await open(page);
+  const year = await named(page, '基準日 年');
+  await press(page, '計算');
+  const dialog = await page.waitForSelector('dialog[open]');
+  assert.equal(await dialog.$eval('.mireva-message-title', (e) => e.textContent), '入力エラー');
+  assert.equal(await dialog.$eval('p', (e) => e.textContent), '日付の入力が不正です');
+  assert.ok(await dialog.$('svg'), 'the exclamation mark');
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'OK');
+  // The field turns red only once the box is closed; the window behind takes no clicks.
+  assert.notEqual(await year.evaluate((e) => getComputedStyle(e).backgroundColor), 'rgb(255, 0, 0)');
+  await press(page, '終了');
+  assert.ok(await page.$('.mireva-window'), 'the window is still there');
+  assert.ok(await page.$('dialog[open]'), 'the box is still open');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('dialog'));
+  assert.equal(await year.evaluate((e) => getComputedStyle(e).backgroundColor), 'rgb(255, 0, 0)');
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), '基準日 年');
+});
+
+await check('Esc closes the warning as OK does', async (page) => {
+  await open(page);
+  await press(page, '計算');
+  await page.waitForSelector('dialog[open]');
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !document.querySelector('dialog'));
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), '基準日 年');
+});
+
+await check('終了 takes the window away', async (page) => {
+  await open(page);
+  await press(page, '終了');
+  assert.equal(await page.$('.mireva-window'), null);
+});
+
+await check('a second tab is a copy of its own, with its own window', async (page) => {
+  await open(page);
+  const second = await browser.newPage();
+  try {
+    await open(second);
+    await second.keyboard.type('2024');
+    assert.equal(await (await named(second, '基準日 年')).evaluate((e) => e.value), '2024');
+    assert.equal(await (await named(page, '基準日 年')).evaluate((e) => e.value), '');
+  } finally {
+    await second.close();
+  }
+});
+
+if (screenshot) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 420, height: 400 });
+  await open(page);
+  await page.keyboard.type('20240115103000');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  await page.keyboard.type('20240320081530');
+  await press(page, '計算');
+  await (await page.$('.mireva-window')).screenshot({ path: screenshot });
+}
+
+await browser.close();
+server.close();
+console.log(`${passes} passed, ${failures} failed`);
+process.exitCode = failures ? 1 : 0;

@@ -1,0 +1,116 @@
+// The message box as a modal <dialog> with the title, the icon and the buttons. The handler that
+// opened it is suspended (Asyncify) until it closes, as under a desktop's modal loop, while the
+// page behind it takes no input.
+#include <emscripten.h>
+#include <emscripten/val.h>
+
+#include "window/peer.h"
+#include "window/web/web_text.h"
+
+namespace mireva {
+namespace {
+
+using emscripten::val;
+
+std::u16string_view CaptionOf(std::int16_t code) {
+  switch (code) {
+    case 2:
+      return u"キャンセル";
+    case 3:
+      return u"中止";
+    case 4:
+      return u"再試行";
+    case 5:
+      return u"無視";
+    case 6:
+      return u"はい";
+    case 7:
+      return u"いいえ";
+    default:
+      return u"OK";
+  }
+}
+
+// Answers the code of the button pressed, or 0 when Esc closed the box.
+// clang-format off
+EM_ASYNC_JS(int, ShowMessageDialog, (emscripten::EM_VAL handle), {
+  const message = Emval.toValue(handle);
+  const icons = {
+    16: '<circle cx="16" cy="16" r="15" fill="#d32f2f"/>' +
+        '<path d="M10 10l12 12M22 10l-12 12" stroke="#fff" stroke-width="3"/>',
+    32: '<circle cx="16" cy="16" r="15" fill="#1e6fd9"/>' +
+        '<text x="16" y="23" font-size="20" font-weight="bold" text-anchor="middle" fill="#fff">?</text>',
+    48: '<path d="M16 2L31 29H1z" fill="#f5c400" stroke="#8a6d00"/>' +
+        '<rect x="14.5" y="10" width="3" height="11" fill="#222"/><rect x="14.5" y="23" width="3" height="3" fill="#222"/>',
+    64: '<circle cx="16" cy="16" r="15" fill="#1e6fd9"/>' +
+        '<rect x="14.5" y="13" width="3" height="11" fill="#fff"/><rect x="14.5" y="7" width="3" height="3" fill="#fff"/>'
+  };
+  const dialog = document.createElement('dialog');
+  dialog.className = 'mireva-message';
+  dialog.setAttribute('aria-labelledby', 'mireva-message-title');
+  dialog.setAttribute('aria-describedby', 'mireva-message-prompt');
+  const title = document.createElement('div');
+  title.className = 'mireva-message-title';
+  title.id = 'mireva-message-title';
+  title.textContent = message.title;
+  const body = document.createElement('div');
+  body.className = 'mireva-message-body';
+  if (icons[message.icon]) {
+    body.insertAdjacentHTML('beforeend', '<svg width="32" height="32" viewBox="0 0 32 32" aria-hidden="true">' +
+                                         icons[message.icon] + '</svg>');
+  }
+  const prompt = document.createElement('p');
+  prompt.id = 'mireva-message-prompt';
+  prompt.textContent = message.prompt;
+  body.append(prompt);
+  const row = document.createElement('div');
+  row.className = 'mireva-message-buttons';
+  let pressed = 0;
+  const buttons = message.buttons.map(function(button) {
+    const element = document.createElement('button');
+    element.type = 'button';
+    element.textContent = button.caption;
+    element.addEventListener('click', function() { pressed = button.code; dialog.close(); });
+    row.append(element);
+    return element;
+  });
+  // A click beside the box, on the window it holds, leaves the focus on the box's buttons.
+  dialog.addEventListener('mousedown', function(event) {
+    if (!event.target.closest('button')) event.preventDefault();
+  });
+  dialog.append(title, body, row);
+  // In the window's font; the top layer centres it on the page.
+  const window = document.querySelector('.mireva-window');
+  if (window) dialog.style.font = getComputedStyle(window).font;
+  document.body.append(dialog);
+  const closed = new Promise(function(resolve) { dialog.addEventListener('close', resolve); });
+  Module.mirevaModalOpen = true;
+  dialog.showModal();
+  buttons[message.defaultButton].focus();
+  await closed;
+  Module.mirevaModalOpen = false;
+  dialog.remove();
+  return pressed;
+});
+// clang-format on
+
+}  // namespace
+
+std::int16_t ShowNativeMessageBox(const NativeMessage& message) {
+  val buttons = val::array();
+  for (const std::int16_t code : message.buttons) {
+    val button = val::object();
+    button.set("code", code);
+    button.set("caption", JsText(CaptionOf(code)));
+    buttons.call<void>("push", button);
+  }
+  val shown = val::object();
+  shown.set("title", JsText(message.title));
+  shown.set("prompt", JsText(message.prompt));
+  shown.set("icon", message.icon);
+  shown.set("buttons", buttons);
+  shown.set("defaultButton", static_cast<int>(message.defaultButton));
+  return static_cast<std::int16_t>(ShowMessageDialog(shown.as_handle()));
+}
+
+}  // namespace mireva

@@ -1,0 +1,92 @@
+// The DOM side of a control: one element, placed absolutely in its container's client area at
+// 15 twips to the CSS pixel (the browser maps CSS pixels to the screen's), its border inside
+// its size.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+#include "window/peer.h"
+#include "window/web/web_events.h"
+#include "window/web/web_text.h"
+
+namespace mireva {
+
+// Every web peer's element and every web container's client area, for the binding and its
+// tests.
+class WebElementSide {
+ public:
+  // What takes the focus and the clicks.
+  virtual emscripten::val Element() const = 0;
+
+ protected:
+  ~WebElementSide() = default;
+};
+
+class WebContainerSide {
+ public:
+  virtual emscripten::val ClientArea() const = 0;
+  // The name the option buttons placed in it share: one group per container.
+  virtual std::string GroupName() const = 0;
+
+ protected:
+  ~WebContainerSide() = default;
+};
+
+inline WebContainerSide& WebContainerOf(ContainerPeer& container) {
+  return dynamic_cast<WebContainerSide&>(container);
+}
+
+inline emscripten::val CreateElement(const char* tag) {
+  return emscripten::val::global("document")
+      .call<emscripten::val>("createElement", std::string(tag));
+}
+
+inline std::string NewGroupName() {
+  static int groups = 0;
+  return "mireva-group-" + std::to_string(++groups);
+}
+
+inline std::string CssPixels(int twips) {
+  return std::to_string(twips / 15.0) + "px";
+}
+
+template <class Interface>
+class WebControl : public Interface, public WebElementSide, public WebEventTarget {
+ public:
+  // `box` is what is placed; `element` what takes the focus, the box itself or inside it.
+  explicit WebControl(emscripten::val box) : box_(box), element_(box) {}
+  WebControl(emscripten::val box, emscripten::val element) : box_(box), element_(element) {}
+  ~WebControl() override { box_.call<void>("remove"); }
+
+  emscripten::val Element() const override { return element_; }
+  const emscripten::val& Box() const { return box_; }
+
+  void PlaceIn(ContainerPeer& container, Twips place, double pointSize) override {
+    emscripten::val style = box_["style"];
+    style.set("left", CssPixels(place.left));
+    style.set("top", CssPixels(place.top));
+    style.set("width", CssPixels(place.width));
+    style.set("height", CssPixels(place.height));
+    if (pointSize > 0) style.set("fontSize", std::to_string(pointSize) + "pt");
+    WebContainerOf(container).ClientArea().call<void>("append", box_);
+  }
+  // Boxes and lists have no caption.
+  void SetCaption(std::u16string_view) override {}
+  // Buttons, frames and labels keep their captions as their names.
+  void SetAccessibleName(std::u16string_view name) override {
+    if (!name.empty()) element_.call<void>("setAttribute", std::string("aria-label"), JsText(name));
+  }
+  void SetEnabled(bool enabled) override { element_.set("disabled", !enabled); }
+  void SetFocus() override { element_.call<void>("focus"); }
+
+  void HandleEvent(int, emscripten::val) override {}
+
+ private:
+  emscripten::val box_;
+  emscripten::val element_;
+};
+
+}  // namespace mireva
