@@ -41,6 +41,14 @@ COLORREF PaintedColour(const Control& control, UINT message) {
   return colour.lbColor;
 }
 
+// The DPI the user has set for the screen.
+int ScreenDpi() {
+  DWORD dpi = USER_DEFAULT_SCREEN_DPI, size = sizeof dpi;
+  RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", RRF_RT_REG_DWORD,
+               nullptr, &dpi, &size);
+  return static_cast<int>(dpi);
+}
+
 TEST_F(Win32ControlsTest, AFixedFrameWithOnlyTheCloseBoxCentredAroundTheClientAreaInTwips) {
   HWND window = Win32Handle(form->Form);
   EXPECT_EQ(TextOf(window), L"Mireva");
@@ -48,7 +56,9 @@ TEST_F(Win32ControlsTest, AFixedFrameWithOnlyTheCloseBoxCentredAroundTheClientAr
   EXPECT_TRUE(style & WS_SYSMENU);
   EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
 
+  // Aware of the DPI, the window maps its twips at the screen's own.
   const int dpi = static_cast<int>(GetDpiForWindow(window));
+  EXPECT_EQ(dpi, ScreenDpi());
   RECT client{};
   GetClientRect(window, &client);
   EXPECT_EQ(client.right, MulDiv(5745, dpi, 1440));
