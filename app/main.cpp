@@ -4,7 +4,13 @@
 #include "window/application.h"
 #include "window/frm_tavik.h"
 
-int main(int argc, char** argv) {
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+int RunMireva(int& argc, char** argv) {
   // A second copy ends at once and shows nothing; the first is left as it is.
   const mireva::SingleInstance instance;
   if (instance.AnotherCopyRunning()) return 0;
@@ -17,3 +23,18 @@ int main(int argc, char** argv) {
   form.Show();
   return app->Run();
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// The Windows program takes nothing from its command line either.
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  int argc = 0;
+  char* argv[] = {nullptr};
+  return RunMireva(argc, argv);
+}
+#else
+int main(int argc, char** argv) {
+  return RunMireva(argc, argv);
+}
+#endif

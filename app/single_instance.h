@@ -15,7 +15,9 @@ class SingleInstance {
   bool AnotherCopyRunning() const { return anotherCopy_; }
 
  private:
-#ifndef __EMSCRIPTEN__
+#if defined(_WIN32)
+  void* mutex_ = nullptr;  // a HANDLE
+#elif !defined(__EMSCRIPTEN__)
   int fd_ = -1;  // a browser's copies hold no lock
 #endif
   bool anotherCopy_ = false;

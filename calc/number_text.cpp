@@ -86,7 +86,7 @@ std::u16string NumberText(double x) {
     }
   } else {
     text += digits.substr(0, 1);
-    if (count > 1) text += "." + digits.substr(1);
+    if (count > 1) text.append(".").append(digits, 1);
     char exponent[16];
     std::snprintf(exponent, sizeof exponent, "E%c%02d", s.exponent < 0 ? '-' : '+',
                   std::abs(s.exponent));

@@ -15,6 +15,9 @@ namespace mireva {
 namespace {
 
 constexpr int kActionsPerSeed = 2500;
+// A run goes on past its actions until it has reached every road, up to this many: bindings
+// differ in small ways (how a paste is cut), so a seed's walk is not the same on each.
+constexpr int kMostActionsPerSeed = 4 * kActionsPerSeed;
 
 // splitmix64: a generator of our own, so a seed replays the same actions with any library.
 class Random {
@@ -309,6 +312,12 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<std::ui
     }
   }
 
+  // A span, an offset and a warning have each been seen.
+  bool EveryRoadReached() const {
+    return answers_[static_cast<int>(AnswerShape::Span)] > 0 &&
+           answers_[static_cast<int>(AnswerShape::Offset)] > 0 && warnings_ > 0;
+  }
+
   std::string NameOf(const Control& control) {
     const std::array<std::pair<const Control*, const char*>, 13> names = {{
         {&form->CmdNow[0], "CmdNow(0)"},
@@ -348,7 +357,9 @@ TEST_P(MonkeyTest, RandomUserActionsKeepEveryPromise) {
   const std::uint64_t seed = GetParam();
   Random random(seed);
   std::deque<std::string> recent;
-  for (int action = 0; action < kActionsPerSeed; ++action) {
+  for (int action = 0;
+       action < kActionsPerSeed || (!EveryRoadReached() && action < kMostActionsPerSeed);
+       ++action) {
     recent.push_back(Act(random));
     if (recent.size() > 6) recent.pop_front();
     user->Settle();

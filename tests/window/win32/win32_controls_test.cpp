@@ -1,0 +1,189 @@
+// What only the Win32 controls can show: the window's frame and size at its DPI, the fonts, the
+// brushes behind the colours, the input method, and the real MessageBoxW.
+#include <windows.h>
+
+#include <imm.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/window/window_fixture.h"
+#include "window/message_box.h"
+#include "window/win32/win32_handle.h"
+
+namespace mireva {
+namespace {
+
+using Win32ControlsTest = WindowTest;
+
+std::wstring TextOf(HWND window) {
+  std::wstring text(256, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), 256)));
+  return text;
+}
+
+LOGFONTW FontOf(const Control& control) {
+  LOGFONTW face{};
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(Win32Handle(control), WM_GETFONT, 0, 0));
+  GetObjectW(font, sizeof face, &face);
+  return face;
+}
+
+// The colour of the brush that the box's container gives it to paint with.
+COLORREF PaintedColour(const Control& control, UINT message) {
+  HWND box = Win32Handle(control);
+  HDC dc = GetDC(box);
+  const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+      GetParent(box), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(box)));
+  ReleaseDC(box, dc);
+  LOGBRUSH colour{};
+  GetObjectW(brush, sizeof colour, &colour);
+  return colour.lbColor;
+}
+
+// The DPI the user has set for the screen.
+int ScreenDpi() {
+  DWORD dpi = USER_DEFAULT_SCREEN_DPI, size = sizeof dpi;
+  RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", RRF_RT_REG_DWORD,
+               nullptr, &dpi, &size);
+  return static_cast<int>(dpi);
+}
+
+TEST_F(Win32ControlsTest, AFixedFrameWithOnlyTheCloseBoxCentredAroundTheClientAreaInTwips) {
+  HWND window = Win32Handle(form->Form);
+  EXPECT_EQ(TextOf(window), L"Mireva");
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+
+  // Aware of the DPI, the window maps its twips at the screen's own.
+  const int dpi = static_cast<int>(GetDpiForWindow(window));
+  EXPECT_EQ(dpi, ScreenDpi());
+  RECT client{};
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, MulDiv(5745, dpi, 1440));
+  EXPECT_EQ(client.bottom, MulDiv(5400, dpi, 1440));
+
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  EXPECT_LE(std::abs((frame.left + frame.right) - (monitor.rcWork.left + monitor.rcWork.right)), 1);
+  EXPECT_LE(std::abs((frame.top + frame.bottom) - (monitor.rcWork.top + monitor.rcWork.bottom)), 1);
+}
+
+TEST_F(Win32ControlsTest, ShiftJisFontsAtTheLayoutsSizes) {
+  const int dpi = static_cast<int>(GetDpiForWindow(Win32Handle(form->Form)));
+  const auto pixels = [dpi](double points) { return -std::lround(points * dpi / 72); };
+  const std::pair<const Control*, double> sizes[] = {
+      {&form->TxtYMD[0], 9.75}, {&form->LblHNS[2], 9.75}, {&form->CmdCal, 9},
+      {&form->TxtRslt, 9},      {&form->CmbToFB, 9},      {&form->LblFoot, 8.25},
+  };
+  for (const auto& [control, points] : sizes) {
+    const LOGFONTW face = FontOf(*control);
+    EXPECT_EQ(face.lfHeight, pixels(points)) << points;
+    EXPECT_EQ(face.lfCharSet, SHIFTJIS_CHARSET);
+    EXPECT_EQ(face.lfWeight, FW_NORMAL);
+    EXPECT_FALSE(face.lfItalic || face.lfUnderline || face.lfStrikeOut);
+  }
+}
+
+TEST_F(Win32ControlsTest, CaptionsAsTheLayoutGivesThemAndTheFootRightAligned) {
+  EXPECT_EQ(TextOf(Win32Handle(form->CmdClear)), L"クリア");
+  EXPECT_EQ(TextOf(Win32Handle(form->OptDec[2])), L"16進数");
+  EXPECT_EQ(TextOf(Win32Handle(form->LblFoot)), L"");
+  EXPECT_EQ(GetWindowLongW(Win32Handle(form->LblFoot), GWL_STYLE) & SS_TYPEMASK, SS_RIGHT);
+}
+
+TEST_F(Win32ControlsTest, BoxesPaintInTheirColoursAndLockedOnesToo) {
+  form->TxtYMD[2].SetBackColor(kRed);
+  EXPECT_EQ(PaintedColour(form->TxtYMD[2], WM_CTLCOLOREDIT), RGB(255, 0, 0));
+  form->TxtYMD[2].SetFocus();
+  Type(u"x");
+  EXPECT_EQ(PaintedColour(form->TxtYMD[2], WM_CTLCOLOREDIT), GetSysColor(COLOR_WINDOW));
+  // Read-only and disabled edits ask with WM_CTLCOLORSTATIC.
+  EXPECT_EQ(PaintedColour(form->TxtToTime, WM_CTLCOLORSTATIC), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(PaintedColour(form->TxtRslt, WM_CTLCOLORSTATIC), GetSysColor(COLOR_BTNFACE));
+  EXPECT_TRUE(GetWindowLongW(Win32Handle(form->TxtRslt), GWL_STYLE) & ES_READONLY);
+}
+
+TEST_F(Win32ControlsTest, EntryBoxesHaveNoInputMethodAndTheirLimits) {
+  for (const TextBox* box : {&form->TxtYMD[0], &form->TxtHNS[5], &form->TxtToTime}) {
+    HWND edit = Win32Handle(*box);
+    HIMC context = ImmGetContext(edit);
+    EXPECT_EQ(context, nullptr);
+    if (context) ImmReleaseContext(edit, context);
+    EXPECT_EQ(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0), box->MaxLength());
+  }
+}
+
+TEST_F(Win32ControlsTest, AShutFrameShutsWhatItHolds) {
+  Click(form->OptTo[1]);
+  EXPECT_FALSE(IsWindowEnabled(Win32Handle(form->FraDec)));
+  Click(form->OptTo[0]);
+  EXPECT_TRUE(IsWindowEnabled(Win32Handle(form->FraDec)));
+}
+
+// The message box that is open on this thread, once it is.
+HWND OpenMessageBox() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) -> BOOL {
+        wchar_t name[16] = {};
+        GetClassNameW(window, name, 16);
+        if (std::wstring(name) != L"#32770") return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+struct SeenBox {
+  std::wstring title, text;
+  bool hasCancel = false;
+  UINT close = 0;  // what to send it: a button's command, or WM_CLOSE
+};
+SeenBox* seen = nullptr;
+
+// Looks at the box from a timer, which its own modal loop delivers, then closes it.
+void CALLBACK LookAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND box = OpenMessageBox();
+  if (!box) return;
+  KillTimer(nullptr, timer);
+  seen->title = TextOf(box);
+  seen->text = TextOf(GetDlgItem(box, 0xFFFF));
+  seen->hasCancel = GetDlgItem(box, IDCANCEL) != nullptr;
+  if (seen->close == WM_CLOSE) {
+    PostMessageW(box, WM_CLOSE, 0, 0);
+  } else {
+    PostMessageW(box, WM_COMMAND, seen->close, 0);
+  }
+}
+
+std::int16_t ShowAndClose(SeenBox& box, std::int32_t style) {
+  seen = &box;
+  SetTimer(nullptr, 0, 10, LookAndClose);
+  return ShowModalMessageBox(u"日付の入力が不正です", style, u"入力エラー");
+}
+
+TEST(Win32MessageBoxTest, ShowsTheWarningAndAnswersTheButtonPressed) {
+  SeenBox box{{}, {}, false, IDOK};
+  EXPECT_EQ(ShowAndClose(box, 48), IDOK);
+  EXPECT_EQ(box.title, L"入力エラー");
+  EXPECT_EQ(box.text, L"日付の入力が不正です");
+  EXPECT_FALSE(box.hasCancel);
+}
+
+TEST(Win32MessageBoxTest, ClosedWithoutAButtonAnswersCancelWhereThereIsOne) {
+  SeenBox withCancel{{}, {}, false, WM_CLOSE};
+  EXPECT_EQ(ShowAndClose(withCancel, 1), IDCANCEL);
+  EXPECT_TRUE(withCancel.hasCancel);
+  SeenBox okOnly{{}, {}, false, WM_CLOSE};
+  EXPECT_EQ(ShowAndClose(okOnly, 0), IDOK);
+}
+
+}  // namespace
+}  // namespace mireva

@@ -1,0 +1,213 @@
+// The user as Windows' own input gives one: SendInput's keys and mouse, which the system routes
+// to the focused control and to the control under the pointer, as it routes a real user's.
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "tests/window/driver.h"
+#include "window/win32/win32_form.h"
+#include "window/win32/win32_handle.h"
+
+namespace mireva {
+namespace {
+
+struct Win32Key {
+  WORD key;
+  bool shift = false;
+  bool control = false;
+};
+
+Win32Key Win32KeyOf(Key key) {
+  switch (key) {
+    case Key::Tab:
+      return {VK_TAB};
+    case Key::BackTab:
+      return {VK_TAB, true};
+    case Key::Enter:
+      return {VK_RETURN};
+    case Key::Escape:
+      return {VK_ESCAPE};
+    case Key::Space:
+      return {VK_SPACE};
+    case Key::Backspace:
+      return {VK_BACK};
+    case Key::Delete:
+      return {VK_DELETE};
+    case Key::Left:
+      return {VK_LEFT};
+    case Key::Right:
+      return {VK_RIGHT};
+    case Key::Up:
+      return {VK_UP};
+    case Key::Down:
+      return {VK_DOWN};
+    case Key::Home:
+      return {VK_HOME};
+    case Key::End:
+      return {VK_END};
+    case Key::ShiftLeft:
+      return {VK_LEFT, true};
+    case Key::ShiftEnd:
+      return {VK_END, true};
+    case Key::CtrlA:
+      return {'A', false, true};
+    case Key::CtrlC:
+      return {'C', false, true};
+    case Key::CtrlV:
+      return {'V', false, true};
+    case Key::CtrlX:
+      return {'X', false, true};
+    case Key::CtrlZ:
+      return {'Z', false, true};
+    case Key::CtrlShiftZ:
+      return {'Z', true, true};
+    case Key::CtrlY:
+      return {'Y', false, true};
+  }
+  return {0};
+}
+
+bool IsExtended(WORD key) {
+  switch (key) {
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END:
+    case VK_DELETE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+INPUT KeyInput(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (IsExtended(key) ? KEYEVENTF_EXTENDEDKEY : 0);
+  return input;
+}
+
+INPUT CharacterInput(char16_t character, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wScan = character;
+  input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+  return input;
+}
+
+class Win32UserDriver : public UserDriver {
+ public:
+  explicit Win32UserDriver(FrmTavik& form) : form_(form) {}
+
+  bool WaitUntilActive() override {
+    const HWND window = Win32Handle(form_.Form);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      Settle();
+      if (GetForegroundWindow() == window && GetActiveWindow() == window) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+
+  void Type(std::u16string_view text) override {
+    for (const char16_t c : text) Send({CharacterInput(c, false), CharacterInput(c, true)});
+  }
+
+  void Press(Key key) override {
+    const Win32Key k = Win32KeyOf(key);
+    std::vector<INPUT> inputs;
+    if (k.control) inputs.push_back(KeyInput(VK_CONTROL, false));
+    if (k.shift) inputs.push_back(KeyInput(VK_SHIFT, false));
+    inputs.push_back(KeyInput(k.key, false));
+    inputs.push_back(KeyInput(k.key, true));
+    if (k.shift) inputs.push_back(KeyInput(VK_SHIFT, true));
+    if (k.control) inputs.push_back(KeyInput(VK_CONTROL, true));
+    Send(inputs);
+  }
+
+  // A press and release of the left button in the middle of the control. Each is a click of its
+  // own, never the second of a double click: its time stands further from the last click's than
+  // the double-click time.
+  void Click(const Control& control) override {
+    RECT box{};
+    GetWindowRect(Win32Handle(control), &box);
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = MulDiv((box.left + box.right) / 2, 65536, width) + 1;
+    move.mi.dy = MulDiv((box.top + box.bottom) / 2, 65536, height) + 1;
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    lastClick_ = std::max<DWORD>(GetTickCount(), lastClick_ + GetDoubleClickTime() + 1);
+    move.mi.time = lastClick_;
+    INPUT down = move, up = move;
+    down.mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+    up.mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+    Send({move, down, up});
+  }
+
+  bool HasFocus(const Control& control) const override {
+    return GetFocus() == Win32Handle(control);
+  }
+
+  void SetClipboard(std::u16string_view text) override {
+    if (!OpenClipboard(Win32Handle(form_.Form))) return;
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+      auto* copy = static_cast<wchar_t*>(GlobalLock(memory));
+      std::copy(text.begin(), text.end(), copy);
+      copy[text.size()] = L'\0';
+      GlobalUnlock(memory);
+      if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+    }
+    CloseClipboard();
+  }
+
+  std::u16string Clipboard() const override {
+    std::u16string text;
+    if (!OpenClipboard(Win32Handle(form_.Form))) return text;
+    if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* data = static_cast<const char16_t*>(GlobalLock(memory))) {
+        text = data;
+        GlobalUnlock(memory);
+      }
+    }
+    CloseClipboard();
+    return text;
+  }
+
+  void CloseOpenList() override {
+    for (const ComboBox* combo : {&form_.CmbToTime, &form_.CmbToFB}) {
+      SendMessageW(Win32Handle(*combo), CB_SHOWDROPDOWN, FALSE, 0);
+    }
+    Settle();
+  }
+
+  void Settle() override { DeliverPendingMessages(); }
+
+ private:
+  // The input goes into the system's queue; it has arrived once its messages are delivered.
+  void Send(std::vector<INPUT> inputs) {
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Settle();
+  }
+
+  FrmTavik& form_;
+  DWORD lastClick_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<UserDriver> MakeUserDriver(FrmTavik& form) {
+  return std::make_unique<Win32UserDriver>(form);
+}
+
+}  // namespace mireva

@@ -1,0 +1,96 @@
+// The drop-down list as a CBS_DROPDOWNLIST combo box that a lock keeps shut: locked, it takes
+// the focus but opens no list and takes no key or wheel.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "window/combo_box.h"
+#include "window/win32/win32_form.h"
+
+namespace mireva {
+namespace {
+
+constexpr int kVisibleItems = 6;
+
+class Win32ComboBox : public Win32Control<ComboBoxPeer> {
+ public:
+  Win32ComboBox() : Win32Control(WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST) {}
+
+  void AddItem(std::u16string_view item) override {
+    SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+  }
+  std::int16_t ListIndex() const override {
+    return static_cast<std::int16_t>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
+  }
+  void SetListIndex(std::int16_t index) override {
+    SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  }
+  void SetBackColor(std::uint32_t color) override {
+    color_ = color;
+    InvalidateRect(Handle(), nullptr, TRUE);
+  }
+  void SetLocked(bool locked) override {
+    locked_ = locked;
+    if (locked) SendMessageW(Handle(), CB_SHOWDROPDOWN, FALSE, 0);
+  }
+  // A list is named after its choice; what the layout calls it describes it.
+  void SetAccessibleName(std::u16string_view name) override {
+    SetAccessibleText(Handle(), Accessible::Description, name);
+  }
+
+  HBRUSH Paint(HDC dc) override {
+    SetBkColor(dc, Win32FormWindow::ColorOf(color_));
+    return Form().Brush(color_);
+  }
+
+  // The window's height is the closed box's and its list's together.
+  void Relayout() override {
+    Win32ControlBase::Relayout();
+    const Twips place = Place();
+    const int field = Form().Pixels(place.height);
+    SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - 6);
+    const int item = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
+    SetWindowPos(Handle(), nullptr, 0, 0, Form().Pixels(place.width),
+                 field + kVisibleItems * item + 2, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+ private:
+  void Created() override {
+    SendMessageW(Handle(), CB_SETMINVISIBLE, kVisibleItems, 0);
+    SetWindowSubclass(Handle(), Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
+  }
+
+  static LRESULT CALLBACK Subclass(HWND combo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR self) {
+    const bool locked = reinterpret_cast<Win32ComboBox*>(self)->locked_;
+    switch (message) {
+      case WM_LBUTTONDOWN:
+      case WM_LBUTTONDBLCLK:
+        if (!locked) break;
+        ::SetFocus(combo);
+        return 0;
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN:
+      case WM_CHAR:
+      case WM_MOUSEWHEEL:
+        // Tab reaches the dialog manager before the list; every other key would change the choice.
+        if (locked) return 0;
+        break;
+      case WM_NCDESTROY:
+        RemoveWindowSubclass(combo, Subclass, 0);
+        break;
+    }
+    return DefSubclassProc(combo, message, wParam, lParam);
+  }
+
+  std::uint32_t color_ = kWindowBackground;
+  bool locked_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ComboBoxPeer> MakePeer(ComboBox&) {
+  return std::make_unique<Win32ComboBox>();
+}
+
+}  // namespace mireva

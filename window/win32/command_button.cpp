@@ -1,0 +1,34 @@
+// The command button as a BS_PUSHBUTTON that is never the default one.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "window/command_button.h"
+#include "window/win32/win32_control.h"
+
+namespace mireva {
+namespace {
+
+class Win32CommandButton : public Win32Control<CommandButtonPeer> {
+ public:
+  explicit Win32CommandButton(CommandButton& owner)
+      : Win32Control(WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON), owner_(owner) {}
+
+  void SetCaption(std::u16string_view caption) override {
+    SetWindowTextW(Handle(), Wide(caption).c_str());
+  }
+  void Notify(WORD code) override {
+    if (code == BN_CLICKED && owner_.Click) owner_.Click();
+  }
+
+ private:
+  CommandButton& owner_;
+};
+
+}  // namespace
+
+std::unique_ptr<CommandButtonPeer> MakePeer(CommandButton& owner) {
+  return std::make_unique<Win32CommandButton>(owner);
+}
+
+}  // namespace mireva

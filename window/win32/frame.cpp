@@ -1,0 +1,70 @@
+// The frame: a container window that holds its controls, with a BS_GROUPBOX drawing its line and
+// caption behind them, as dialogs draw theirs. Disabled, the container shuts what it holds.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <mutex>
+
+#include "window/frame.h"
+#include "window/win32/win32_form.h"
+
+namespace mireva {
+namespace {
+
+constexpr wchar_t kFrameClass[] = L"MirevaFrame";
+
+// Controls tell their frame what they do; the frame tells the control itself.
+LRESULT CALLBACK FrameProcedure(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT routed = 0;
+  if (RouteToControl(message, wParam, lParam, routed)) return routed;
+  return DefWindowProcW(frame, message, wParam, lParam);
+}
+
+const wchar_t* FrameClass() {
+  static std::once_flag once;
+  std::call_once(once, [] { RegisterContainerClass(kFrameClass, FrameProcedure); });
+  return kFrameClass;
+}
+
+class Win32Frame : public Win32Control<FramePeer>, public Win32Container {
+ public:
+  // The dialog manager's Tab walks into a WS_EX_CONTROLPARENT window's controls.
+  Win32Frame() : Win32Control(FrameClass(), 0, WS_EX_CONTROLPARENT) {}
+
+  HWND ClientArea() const override { return Handle(); }
+  Win32FormWindow& Form() const override { return Win32ControlBase::Form(); }
+
+  void SetCaption(std::u16string_view caption) override {
+    SetWindowTextW(box_, Wide(caption).c_str());
+  }
+  void SetEnabled(bool enabled) override {
+    Enable(enabled);
+    EnableWindow(box_, enabled);
+  }
+
+  void Relayout() override {
+    Win32ControlBase::Relayout();
+    RECT area{};
+    GetClientRect(Handle(), &area);
+    SetWindowPos(box_, nullptr, 0, 0, area.right, area.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(box_, WM_SETFONT, reinterpret_cast<WPARAM>(OwnFont()), TRUE);
+  }
+
+ private:
+  void Created() override {
+    box_ = CreateWindowExW(0, WC_BUTTONW, L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 0, 0,
+                           Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    Relayout();
+  }
+
+  HWND box_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<FramePeer> MakePeer(Frame&) {
+  return std::make_unique<Win32Frame>();
+}
+
+}  // namespace mireva

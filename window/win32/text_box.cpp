@@ -1,0 +1,103 @@
+// The entry box as a single-line EDIT: EN_CHANGE is sent inside SetWindowTextW, so a write of
+// the text raises Change at once; EM_LIMITTEXT refuses keys past MaxLength; EM_SETREADONLY
+// locks it; the input method has no context in it.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <imm.h>
+
+#include <algorithm>
+
+#include "window/text_box.h"
+#include "window/win32/win32_edit.h"
+#include "window/win32/win32_form.h"
+
+namespace mireva {
+namespace {
+
+class Win32TextBox : public Win32Edit<TextBoxPeer> {
+ public:
+  explicit Win32TextBox(TextBox& owner) : Win32Edit(WS_TABSTOP | ES_AUTOHSCROLL), owner_(owner) {}
+  void SetMaxLength(int length) override {
+    maxLength_ = length;
+    SendMessageW(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(length), 0);
+  }
+  int SelStart() const override { return Selection(Handle()).start; }
+  void SetSelStart(int start) override { SendMessageW(Handle(), EM_SETSEL, start, start); }
+  int SelLength() const override {
+    const EditSelection selection = Selection(Handle());
+    return selection.end - selection.start;
+  }
+  void SetSelLength(int length) override {
+    const int start = SelStart();
+    SendMessageW(Handle(), EM_SETSEL, start, start + length);
+  }
+
+  void Notify(WORD code) override {
+    if (code == EN_CHANGE && owner_.Change) owner_.Change();
+  }
+
+ private:
+  void Created() override {
+    // Keys give plain characters: no input method can be switched on here.
+    ImmAssociateContextEx(Handle(), nullptr, 0);
+    SetWindowSubclass(Handle(), Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
+  }
+
+  static LRESULT CALLBACK Subclass(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR self) {
+    auto& box = *reinterpret_cast<Win32TextBox*>(self);
+    switch (message) {
+      case WM_SETFOCUS: {
+        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+        if (box.owner_.GotFocus) box.owner_.GotFocus();
+        return result;
+      }
+      case WM_LBUTTONDOWN:
+        // A click that brings the focus in keeps the whole text selected, as Tab does, so the
+        // next digit replaces it; in a box that has the focus the click places the caret.
+        if (GetFocus() != edit) {
+          ::SetFocus(edit);
+          return 0;
+        }
+        break;
+      case WM_PASTE:
+        return box.Paste(edit, message, wParam, lParam);
+      case WM_CHAR:
+        if (SelectAllOnCtrlA(edit, wParam)) return 0;
+        break;
+      case WM_NCDESTROY:
+        RemoveWindowSubclass(edit, Subclass, 0);
+        break;
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
+  }
+
+  // A paste goes in whole, so that the change handling filters it first; what is then still
+  // past MaxLength is cut.
+  LRESULT Paste(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (maxLength_ <= 0 || GetWindowLongW(edit, GWL_STYLE) & ES_READONLY) {
+      return DefSubclassProc(edit, message, wParam, lParam);
+    }
+    SendMessageW(edit, EM_LIMITTEXT, 0, 0);
+    const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+    SendMessageW(edit, EM_LIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
+    const std::u16string text = Text();
+    if (static_cast<int>(text.size()) > maxLength_) {
+      SetText(text.substr(0, static_cast<std::size_t>(maxLength_)));
+      SendMessageW(edit, EM_SETSEL, maxLength_, maxLength_);
+    }
+    return result;
+  }
+
+  TextBox& owner_;
+  int maxLength_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<TextBoxPeer> MakePeer(TextBox& owner) {
+  return std::make_unique<Win32TextBox>(owner);
+}
+
+}  // namespace mireva

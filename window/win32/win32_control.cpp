@@ -1,0 +1,101 @@
+#include "window/win32/win32_control.h"
+
+#include <initguid.h>
+#include <oleacc.h>
+
+#include "window/win32/win32_form.h"
+
+namespace mireva {
+
+void Win32ControlBase::Place(ContainerPeer& container, Twips place, double pointSize) {
+  container_ = &Win32Container::Of(container);
+  form_ = &container_->Form();
+  place_ = place;
+  pointSize_ = pointSize;
+  const int id = form_->NextControlId();
+  HWND handle = CreateWindowExW(
+      exStyle_, class_, L"", style_ | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, container_->ClientArea(),
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  Attach(handle);
+  form_->Adopt(*this);
+  Relayout();
+  Created();
+}
+
+void Win32ControlBase::Relayout() {
+  SetWindowPos(Handle(), nullptr, form_->Pixels(place_.left), form_->Pixels(place_.top),
+               form_->Pixels(place_.width), form_->Pixels(place_.height),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(OwnFont()), TRUE);
+}
+
+HFONT Win32ControlBase::OwnFont() const {
+  return form_->Font(pointSize_);
+}
+
+void Win32ControlBase::ChangeStyle(DWORD remove, DWORD add) {
+  style_ = (style_ & ~remove) | add;
+  if (!Handle()) return;
+  const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+  SetWindowLongPtrW(Handle(), GWL_STYLE, (style & ~static_cast<LONG_PTR>(remove)) | add);
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+Win32ControlBase::~Win32ControlBase() {
+  if (form_) form_->Forsake(*this);
+  Detach();
+}
+
+void RegisterContainerClass(const wchar_t* name, WNDPROC procedure) {
+  WNDCLASSEXW container{};
+  container.cbSize = sizeof container;
+  container.lpfnWndProc = procedure;
+  container.hInstance = GetModuleHandleW(nullptr);
+  container.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  container.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  container.lpszClassName = name;
+  RegisterClassExW(&container);
+}
+
+bool RouteToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND:
+      if (Win32Side* control = lParam ? Win32Side::Of(reinterpret_cast<HWND>(lParam)) : nullptr) {
+        control->Notify(HIWORD(wParam));
+        result = 0;
+        return true;
+      }
+      return false;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+      if (Win32Side* control = Win32Side::Of(reinterpret_cast<HWND>(lParam))) {
+        if (HBRUSH brush = control->Paint(reinterpret_cast<HDC>(wParam))) {
+          result = reinterpret_cast<LRESULT>(brush);
+          return true;
+        }
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+// Screen readers ask Active Accessibility for a control's name; a name set here overrides the
+// one it would guess from the neighbouring label.
+void SetAccessibleText(HWND control, Accessible which, std::u16string_view text) {
+  if (text.empty()) return;
+  IAccPropServices* services = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+    return;
+  }
+  std::wstring wide = Wide(text);
+  services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                           which == Accessible::Name ? PROPID_ACC_NAME : PROPID_ACC_DESCRIPTION,
+                           wide.data());
+  services->Release();
+}
+
+}  // namespace mireva

@@ -1,0 +1,132 @@
+// The Win32 side of a control: one child window, placed in its container's client area by twips
+// at the window's DPI, in the window's font or a size of its own.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "window/peer.h"
+
+namespace mireva {
+
+class Win32FormWindow;
+
+inline std::wstring Wide(std::u16string_view text) {
+  return std::wstring(text.begin(), text.end());
+}
+
+// The text of a window, read in its own UTF-16.
+inline std::u16string WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), text.size())));
+  return std::u16string(text.begin(), text.end());
+}
+
+// What the window's procedure hands on to the control whose notification or paint it is.
+class Win32Side {
+ public:
+  HWND Handle() const { return handle_; }
+  // A WM_COMMAND notification of this control (EN_CHANGE, BN_CLICKED, ...).
+  virtual void Notify(WORD) {}
+  // The brush for WM_CTLCOLOR*: null keeps the system's colours.
+  virtual HBRUSH Paint(HDC) { return nullptr; }
+  // Puts the control where its twips fall at the window's DPI now.
+  virtual void Relayout() = 0;
+
+  // The side behind a child window of ours, or null.
+  static Win32Side* Of(HWND window) {
+    return reinterpret_cast<Win32Side*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  }
+
+ protected:
+  ~Win32Side() = default;
+  void Attach(HWND handle) {
+    handle_ = handle;
+    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  // Notifications stop before the window goes, so none reaches a control being taken down.
+  void Detach() {
+    if (!handle_) return;
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    if (IsWindow(handle_)) DestroyWindow(handle_);
+    handle_ = nullptr;
+  }
+
+ private:
+  HWND handle_ = nullptr;
+};
+
+// The form or a frame: where controls are placed, and the window they belong to.
+class Win32Container {
+ public:
+  virtual HWND ClientArea() const = 0;
+  virtual Win32FormWindow& Form() const = 0;
+
+  static Win32Container& Of(ContainerPeer& peer) { return dynamic_cast<Win32Container&>(peer); }
+
+ protected:
+  ~Win32Container() = default;
+};
+
+// Registers the window class of a container: the button face behind its controls.
+void RegisterContainerClass(const wchar_t* name, WNDPROC procedure);
+
+// Routes a container's WM_COMMAND and WM_CTLCOLOR* to the control they come from; answers
+// whether it handled the message.
+bool RouteToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+// Gives the control the name a screen reader says, or the description it reads after the name.
+enum class Accessible { Name, Description };
+void SetAccessibleText(HWND control, Accessible which, std::u16string_view text);
+
+// A control of a window class, created when it is placed.
+class Win32ControlBase : public Win32Side {
+ public:
+  Win32ControlBase(const wchar_t* windowClass, DWORD style, DWORD exStyle = 0)
+      : class_(windowClass), style_(style), exStyle_(exStyle) {}
+
+  void Place(ContainerPeer& container, Twips place, double pointSize);
+  void Relayout() override;
+  void Enable(bool enabled) { EnableWindow(Handle(), enabled); }
+  void Focus() { ::SetFocus(Handle()); }
+  Win32FormWindow& Form() const { return *form_; }
+
+ protected:
+  ~Win32ControlBase();
+  // Called once the window exists, to subclass it or fill it.
+  virtual void Created() {}
+  Twips Place() const { return place_; }
+  HFONT OwnFont() const;
+  // Changes style bits, before the window exists or after.
+  void ChangeStyle(DWORD remove, DWORD add);
+
+ private:
+  const wchar_t* class_;
+  DWORD style_, exStyle_;
+  Win32Container* container_ = nullptr;
+  Win32FormWindow* form_ = nullptr;
+  Twips place_{};
+  double pointSize_ = 0;
+};
+
+template <class Interface>
+class Win32Control : public Interface, public Win32ControlBase {
+ public:
+  using Win32ControlBase::Win32ControlBase;
+
+  void PlaceIn(ContainerPeer& container, Twips place, double pointSize) override {
+    Place(container, place, pointSize);
+  }
+  // Boxes and lists have no caption.
+  void SetCaption(std::u16string_view) override {}
+  // Buttons, frames and labels keep their captions as their names.
+  void SetAccessibleName(std::u16string_view name) override {
+    SetAccessibleText(Handle(), Accessible::Name, name);
+  }
+  void SetEnabled(bool enabled) override { Enable(enabled); }
+  void SetFocus() override { Focus(); }
+};
+
+}  // namespace mireva

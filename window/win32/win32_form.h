@@ -1,0 +1,74 @@
+// The window's Win32 side: the top-level window, the DPI its twips are mapped at, its fonts and
+// brushes, and the delivery of its messages.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "window/win32/win32_control.h"
+
+namespace mireva {
+
+class Win32FormWindow : public FormWindowPeer, public Win32Container {
+ public:
+  Win32FormWindow();
+  ~Win32FormWindow() override;
+
+  // The one window of the program, while it exists.
+  static Win32FormWindow* Current() { return current_; }
+
+  HWND ClientArea() const override { return window_; }
+  Win32FormWindow& Form() const override { return const_cast<Win32FormWindow&>(*this); }
+
+  void SetCaption(std::u16string_view caption) override;
+  void SetClientSize(int widthTwips, int heightTwips) override;
+  void SetFont(const std::vector<std::u16string_view>& families, double pointSize) override;
+  void SetTabOrder(const std::vector<ControlPeer*>& order) override;
+  void Show() override;
+  void Close() override;
+  bool Shown() const override;
+
+  int Pixels(int twips) const { return MulDiv(twips, dpi_, 1440); }
+  // The window's font family at this size; 0 is the window's own size.
+  HFONT Font(double pointSize);
+  // A brush of a control colour: a system colour (0x800000nn) or 0x00BBGGRR.
+  HBRUSH Brush(std::uint32_t color);
+  static COLORREF ColorOf(std::uint32_t color);
+
+  int NextControlId() { return nextId_++; }
+  // Controls placed in the window, put in place again when the DPI changes.
+  void Adopt(Win32Side& control) { controls_.push_back(&control); }
+  void Forsake(Win32Side& control);
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void Resize();
+  void ChangeDpi(int dpi, const RECT& suggested);
+
+  static Win32FormWindow* current_;
+  HWND window_ = nullptr;
+  HWND lastFocus_ = nullptr;
+  int dpi_ = USER_DEFAULT_SCREEN_DPI;
+  int widthTwips_ = 0, heightTwips_ = 0;
+  std::wstring family_;
+  double pointSize_ = 9;
+  std::map<double, HFONT> fonts_;
+  std::map<std::uint32_t, HBRUSH> brushes_;
+  std::vector<Win32Side*> controls_;
+  HICON bigIcon_ = nullptr, smallIcon_ = nullptr;
+  int nextId_ = 100;  // clear of IDOK and IDCANCEL, which no control of ours answers to
+};
+
+// Hands one message to the window as its message loop does: the dialog manager's Tab order, the
+// arrow keys of the option groups, and no default or cancel button for Enter and Esc.
+void DeliverMessage(MSG& message);
+// Delivers every message that waits; false once the program has been asked to end.
+bool DeliverPendingMessages();
+
+}  // namespace mireva
