@@ -1,8 +1,10 @@
 // The calculations behind 計算: the span between two date-times and the offset from one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace mireva {
 
@@ -12,6 +14,16 @@ struct DateTimeFields {
 };
 
 enum class Notation { Decimal = 0, Binary = 1, Hexadecimal = 2 };
+
+// The items of the period's unit and direction lists, in list order: a Period's indices count in
+// these.
+inline constexpr std::array<std::u16string_view, 6> kUnitItems = {u"年", u"月", u"日",
+                                                                  u"時", u"分", u"秒"};
+inline constexpr std::array<std::u16string_view, 2> kDirectionItems = {u"前", u"後"};
+
+// The units that end the span answer's seven quantity lines, in answer order.
+inline constexpr std::array<std::u16string_view, 7> kSpanUnits = {u" 年",   u" 月", u" 週", u" 日",
+                                                                  u" 時間", u" 分", u" 秒"};
 
 // A period: the amount as typed, and the unit and direction lists' choices (index and item text).
 struct Period {

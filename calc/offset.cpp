@@ -7,10 +7,11 @@ namespace mireva {
 
 namespace {
 
-// The unit list's items in order: 年 月 日 時 分 秒.
+// The interval of each of kUnitItems.
 Interval UnitInterval(std::int16_t unitIndex) {
-  constexpr Interval kUnits[] = {Interval::Year, Interval::Month,  Interval::Day,
-                                 Interval::Hour, Interval::Minute, Interval::Second};
+  constexpr Interval kUnits[kUnitItems.size()] = {Interval::Year,   Interval::Month,
+                                                  Interval::Day,    Interval::Hour,
+                                                  Interval::Minute, Interval::Second};
   if (unitIndex < 0 || unitIndex >= static_cast<int>(std::size(kUnits))) {
     throw RuntimeFailure::UnknownUnit();
   }

@@ -46,21 +46,20 @@ std::int16_t CalcSpan(const DateTimeFields& base, const DateTimeFields& target, 
     const SerialDate targetDate = ReadDate(target), targetTime = ReadTime(target);
     const Span span = Measure(baseDate, baseTime, targetDate, targetTime);
 
+    // In the order of kSpanUnits; hours and minutes keep two decimals.
     const struct {
       double value;
       bool twoDecimals;
-      std::u16string_view unit;
-    } lines[] = {
-        {span.years, false, u" 年"},   {span.months, false, u" 月"}, {span.weeks, false, u" 週"},
-        {span.days, false, u" 日"},    {span.hours, true, u" 時間"}, {span.minutes, true, u" 分"},
-        {span.seconds, false, u" 秒"},
+    } lines[kSpanUnits.size()] = {
+        {span.years, false}, {span.months, false}, {span.weeks, false},   {span.days, false},
+        {span.hours, true},  {span.minutes, true}, {span.seconds, false},
     };
     answer = AnswerOpening(DateTimeHeading(baseDate, baseTime) + u"～" +
                            DateTimeHeading(targetDate, targetTime));
-    for (const auto& line : lines) {
+    for (std::size_t i = 0; i < kSpanUnits.size(); ++i) {
       answer += kLineBreak;
-      answer += QuantityText(line.value, notation, line.twoDecimals);
-      answer += line.unit;
+      answer += QuantityText(lines[i].value, notation, lines[i].twoDecimals);
+      answer += kSpanUnits[i];
     }
   });
 }

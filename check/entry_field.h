@@ -1,15 +1,12 @@
-// What the input check needs of an entry box, and the field colours it paints with.
+// What the input check needs of an entry box; it paints with the field colours.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace mireva {
+#include "check/field_colors.h"
 
-// Colours as 32-bit values: the system's window background and button face, and pure red.
-inline constexpr std::uint32_t kWindowBackground = 0x80000005;
-inline constexpr std::uint32_t kButtonFace = 0x8000000F;
-inline constexpr std::uint32_t kRed = 0x000000FF;
+namespace mireva {
 
 class EntryField {
  public:

@@ -22,6 +22,14 @@ std::int16_t CheckTime(std::u16string_view hour, std::u16string_view minute,
 // leading "-"; in mode 0 (and below) also one "." that is not the first character kept.
 std::u16string FilterNumeric(std::u16string_view text, std::int16_t mode);
 
+// Selects the whole text of any control with SelStart, SelLength and Text, as entering a box
+// does, so that the next key typed replaces it.
+template <class TextControl>
+void SelectAllText(TextControl& control) {
+  control.SetSelStart(0);
+  control.SetSelLength(static_cast<int>(control.Text().size()));
+}
+
 // A message box style from small codes: the icon (0 information, 1 question, 2 exclamation,
 // 3 critical), the buttons (0 to 5) and the default button (0 to 2); other codes add nothing.
 std::int32_t MessageStyle(std::int16_t icon, std::int16_t buttons, std::int16_t defaultButton);

@@ -12,14 +12,12 @@ namespace {
 
 using mireva::AnswerShape;
 using mireva::DateTimeFields;
+using mireva::kDirectionItems;
+using mireva::kUnitItems;
 using mireva::ShapeOf;
 using mireva::fuzz::FuzzInput;
 using mireva::fuzz::IsAsciiDigit;
 using mireva::fuzz::Require;
-
-constexpr std::array<std::u16string_view, 6> kUnitItems = {u"年", u"月", u"日",
-                                                           u"時", u"分", u"秒"};
-constexpr std::array<std::u16string_view, 2> kDirectionItems = {u"前", u"後"};
 
 // A drop-down list's Text: its item at the index, or empty when nothing is chosen.
 template <std::size_t N>

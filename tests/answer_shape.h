@@ -3,10 +3,12 @@
 // single line that describes a failure.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string_view>
 #include <vector>
+
+#include "calc/calc.h"
+#include "tests/lines.h"
 
 namespace mireva {
 
@@ -14,13 +16,7 @@ enum class AnswerShape { Empty, Span, Offset, Description, Malformed };
 
 inline AnswerShape ShapeOf(std::u16string_view text) {
   if (text.empty()) return AnswerShape::Empty;
-  std::vector<std::u16string_view> lines;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(u"\r\n", start);
-    lines.push_back(text.substr(start, end == text.npos ? text.npos : end - start));
-    if (end == text.npos) break;
-    start = end + 2;
-  }
+  const std::vector<std::u16string_view> lines = Lines(text);
   // A CR or LF that is not part of a CR LF breaks the shape.
   for (const std::u16string_view line : lines) {
     if (line.find_first_of(u"\r\n") != line.npos) return AnswerShape::Malformed;
@@ -33,11 +29,9 @@ inline AnswerShape ShapeOf(std::u16string_view text) {
 
   if (lines.size() == 10) {
     // Each quantity line: a text, then its unit.
-    constexpr std::array<std::u16string_view, 7> kUnits = {u" 年",   u" 月", u" 週", u" 日",
-                                                           u" 時間", u" 分", u" 秒"};
-    for (std::size_t i = 0; i < kUnits.size(); ++i) {
+    for (std::size_t i = 0; i < kSpanUnits.size(); ++i) {
       const std::u16string_view line = lines[3 + i];
-      if (line.size() <= kUnits[i].size() || !line.ends_with(kUnits[i])) {
+      if (line.size() <= kSpanUnits[i].size() || !line.ends_with(kSpanUnits[i])) {
         return AnswerShape::Malformed;
       }
     }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "check/entry_field.h"
+#include "check/field_colors.h"
 #include "window/control.h"
 
 namespace mireva {

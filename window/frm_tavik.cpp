@@ -1,13 +1,14 @@
 #include "window/frm_tavik.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "calc/current_date_time.h"
 #include "calc/format.h"
 #include "check/check_input.h"
+#include "check/field_colors.h"
 #include "window/message_box.h"
-#include "window/select_all_text.h"
 
 namespace mireva {
 namespace {
@@ -130,8 +131,8 @@ void FrmTavik::Load() {
 }
 
 void FrmTavik::FillCombos() {
-  for (const char16_t* unit : {u"年", u"月", u"日", u"時", u"分", u"秒"}) CmbToTime.AddItem(unit);
-  for (const char16_t* direction : {u"前", u"後"}) CmbToFB.AddItem(direction);
+  for (const std::u16string_view unit : kUnitItems) CmbToTime.AddItem(unit);
+  for (const std::u16string_view direction : kDirectionItems) CmbToFB.AddItem(direction);
 }
 
 // Colours go before texts, so the change handling that an emptied box runs finds it no longer red.
@@ -181,11 +182,10 @@ void FrmTavik::SetTargetMode(std::int16_t mode) {
 }
 
 std::int16_t FrmTavik::CheckInput() {
-  InputForm form{{&TxtYMD[0], &TxtYMD[1], &TxtYMD[2], &TxtYMD[3], &TxtYMD[4], &TxtYMD[5]},
-                 {&TxtHNS[0], &TxtHNS[1], &TxtHNS[2], &TxtHNS[3], &TxtHNS[4], &TxtHNS[5]},
-                 &TxtToTime,
-                 OptTo[0].Value() == -1,
-                 messageBox_};
+  const std::array<TextBox*, 13> boxes = EntryBoxes();
+  InputForm form{{}, {}, boxes[12], OptTo[0].Value() == -1, messageBox_};
+  std::copy_n(boxes.begin(), 6, form.ymd.begin());
+  std::copy_n(boxes.begin() + 6, 6, form.hns.begin());
   return mireva::CheckInput(form);
 }
 

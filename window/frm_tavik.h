@@ -32,7 +32,8 @@ class FrmTavik {
   void Show();
 
   // The controls, by their names in the layout. Indices 0-2 of TxtYMD and TxtHNS are the base
-  // date-time, 3-5 the target.
+  // date-time, 3-5 the target. YMD: year, month, day; HNS: hour, minute (n, as in the format
+  // letters), second; FB: 前 and 後, before and after; ToTime: the period's amount and unit.
   FormWindow Form;
   Frame FraFrom, FraTo, FraDec;
   std::array<TextBox, 6> TxtYMD, TxtHNS;
@@ -46,10 +47,12 @@ class FrmTavik {
   ResultBox TxtRslt;
   Label LblFoot{Label::Align::Right};
 
+  // The thirteen entry boxes: TxtYMD(0..5), TxtHNS(0..5), then TxtToTime.
+  std::array<TextBox*, 13> EntryBoxes();
+
  private:
   void Layout();
   void WireEvents();
-  std::array<TextBox*, 13> EntryBoxes();
 
   void Load();
   void FillCombos();

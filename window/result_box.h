@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "check/entry_field.h"
+#include "check/field_colors.h"
 #include "window/control.h"
 
 namespace mireva {

@@ -1,58 +1,133 @@
-// The real program, started as a user starts it: one copy per user, whatever happened to the last.
+// The real program, started as a user starts it: one copy per user, whatever happened to the last
+// and whatever anyone else left at the lock's place.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// What a copy is started with; a folder left empty is not named in its environment.
+struct Session {
+  std::string runtime;  // XDG_RUNTIME_DIR
+  std::string home;     // HOME
+  std::string state;    // XDG_STATE_HOME
+  bool display = true;
+  std::optional<uid_t> user;  // the user it runs as, when not the test's own
+};
+
+// A user id that no account on this machine has: another local user, made for the test.
+uid_t UnusedUser() {
+  uid_t uid = 60000;
+  while (getpwuid(uid)) ++uid;
+  return uid;
+}
 
 class SingleCopyTest : public testing::Test {
  protected:
   void SetUp() override {
     char folder[] = "/tmp/mireva-test-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
-    runtime_ = folder;
+    base_ = folder;
+    // Others may pass through, as into /tmp, so a second user can reach what is theirs here.
+    chmod(base_.c_str(), 0755);
+    const int err = open(Errors().c_str(), O_WRONLY | O_CREAT, 0666);
+    ASSERT_GE(err, 0);
+    fchmod(err, 0666);
+    close(err);
+    session_ = NewSession("user");
   }
   void TearDown() override {
     for (const pid_t pid : started_) {
       kill(pid, SIGKILL);
       waitpid(pid, nullptr, 0);
     }
-    std::filesystem::remove_all(runtime_);
+    fs::remove_all(base_);
   }
 
-  // Starts a copy with this test's own runtime folder and an offscreen screen.
-  pid_t Start(bool withDisplay = true) {
-    std::vector<std::string> env{"XDG_RUNTIME_DIR=" + runtime_, "PATH=/usr/bin:/bin"};
-    if (withDisplay) env.push_back("QT_QPA_PLATFORM=offscreen");
+  std::string MakeFolder(const std::string& name, mode_t mode) const {
+    const std::string path = base_ + "/" + name;
+    EXPECT_TRUE(fs::create_directories(path)) << path;
+    chmod(path.c_str(), mode);
+    return path;
+  }
+
+  // A user of their own: a private runtime folder and a home.
+  Session NewSession(const std::string& name) const {
+    Session session;
+    MakeFolder(name, 0755);
+    session.runtime = MakeFolder(name + "/runtime", 0700);
+    session.home = MakeFolder(name + "/home", 0700);
+    return session;
+  }
+
+  // Where the lock lives in the runtime folder, and in the state folder when the runtime folder
+  // cannot be used.
+  static std::string RuntimeLock(const Session& session) {
+    return session.runtime + "/mireva.lock";
+  }
+  static std::string StateLock(const Session& session) {
+    return session.home + "/.local/state/mireva/mireva.lock";
+  }
+  std::string Errors() const { return base_ + "/stderr"; }
+
+  // Starts a copy of the program in `session`, its errors going to a file of the test's.
+  pid_t Start(const Session& session) {
+    std::vector<std::string> env{"PATH=/usr/bin:/bin"};
+    if (!session.runtime.empty()) env.push_back("XDG_RUNTIME_DIR=" + session.runtime);
+    if (!session.home.empty()) env.push_back("HOME=" + session.home);
+    if (!session.state.empty()) env.push_back("XDG_STATE_HOME=" + session.state);
+    if (session.display) env.push_back("QT_QPA_PLATFORM=offscreen");
     std::vector<char*> envp;
     for (std::string& entry : env) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(MIREVA_PROGRAM), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (runtime_ + "/stderr").c_str(),
-                                     O_WRONLY | O_CREAT | O_APPEND, 0600);
-    pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, MIREVA_PROGRAM, &actions, nullptr, argv, envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const std::string program = session.user ? ProgramForOthers() : MIREVA_PROGRAM;
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    const std::string errors = Errors();
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int err = open(errors.c_str(), O_WRONLY | O_APPEND);
+      if (err >= 0) dup2(err, STDERR_FILENO);
+      if (session.user && (setgroups(0, nullptr) != 0 || setgid(*session.user) != 0 ||
+                           setuid(*session.user) != 0)) {
+        _exit(126);
+      }
+      execve(argv[0], argv, envp.data());
+      _exit(127);
+    }
+    EXPECT_GT(pid, 0);
     started_.push_back(pid);
     return pid;
+  }
+  pid_t Start() { return Start(session_); }
+
+  // A copy of the program that another user can run, wherever the build lies.
+  std::string ProgramForOthers() const {
+    const std::string copy = base_ + "/mireva";
+    if (!fs::exists(copy)) fs::copy_file(MIREVA_PROGRAM, copy);
+    chmod(copy.c_str(), 0755);
+    return copy;
   }
 
   // The exit status once the copy has ended, or nothing while it still runs after `patience`.
@@ -68,11 +143,11 @@ class SingleCopyTest : public testing::Test {
     return std::nullopt;
   }
 
-  // True once some copy holds the lock, as a running first copy does.
-  bool LockHeld(std::chrono::milliseconds patience) const {
+  // True once some copy holds the lock at `path`, as a running first copy does.
+  static bool LockHeld(const std::string& path, std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     do {
-      const int fd = open((runtime_ + "/mireva.lock").c_str(), O_RDONLY | O_CLOEXEC);
+      const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
       if (fd >= 0) {
         const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
         close(fd);
@@ -83,32 +158,48 @@ class SingleCopyTest : public testing::Test {
     return false;
   }
 
-  std::string runtime_;
+  // The first copy keeps running with the lock at `lock`; a second ends at once, quietly.
+  void ExpectOneCopy(const Session& session, const std::string& lock) {
+    const pid_t first = Start(session);
+    ASSERT_TRUE(LockHeld(lock, 10s)) << lock;
+    const pid_t second = Start(session);
+    EXPECT_EQ(ExitStatus(second, 10s), 0) << "the second copy ends";
+    EXPECT_EQ(ExitStatus(first, 200ms), std::nullopt) << "the first copy runs on";
+  }
+
+  std::string base_;
+  Session session_;
   std::vector<pid_t> started_;
 };
 
 TEST_F(SingleCopyTest, SecondCopyEndsAtOnceAndLeavesTheFirstRunning) {
-  const pid_t first = Start();
-  ASSERT_TRUE(LockHeld(10s));
-  const pid_t second = Start();
-  EXPECT_EQ(ExitStatus(second, 10s), 0);
-  EXPECT_EQ(ExitStatus(first, 200ms), std::nullopt);
+  ExpectOneCopy(session_, RuntimeLock(session_));
 }
 
 TEST_F(SingleCopyTest, ACopyKilledOutrightDoesNotBlockTheNext) {
   const pid_t first = Start();
-  ASSERT_TRUE(LockHeld(10s));
+  ASSERT_TRUE(LockHeld(RuntimeLock(session_), 10s));
   kill(first, SIGKILL);
   EXPECT_EQ(ExitStatus(first, 10s), 128 + SIGKILL);
   const pid_t next = Start();
-  EXPECT_TRUE(LockHeld(10s));
+  EXPECT_TRUE(LockHeld(RuntimeLock(session_), 10s));
   EXPECT_EQ(ExitStatus(next, 300ms), std::nullopt) << "the next copy opens";
+}
+
+TEST_F(SingleCopyTest, AStoppedCopyStillSendsTheSecondAway) {
+  const pid_t first = Start();
+  ASSERT_TRUE(LockHeld(RuntimeLock(session_), 10s));
+  kill(first, SIGSTOP);
+  const pid_t second = Start();
+  EXPECT_EQ(ExitStatus(second, 10s), 0);
+  kill(first, SIGCONT);
+  EXPECT_EQ(ExitStatus(first, 200ms), std::nullopt);
 }
 
 TEST_F(SingleCopyTest, OfCopiesStartedTogetherExactlyOneStays) {
   std::vector<pid_t> copies;
-  for (int i = 0; i < 6; ++i) copies.push_back(Start());
-  ASSERT_TRUE(LockHeld(10s));
+  for (int i = 0; i < 50; ++i) copies.push_back(Start());
+  ASSERT_TRUE(LockHeld(RuntimeLock(session_), 10s));
   int running = 0;
   for (const pid_t pid : copies) {
     const std::optional<int> status = ExitStatus(pid, 2s);
@@ -121,12 +212,123 @@ TEST_F(SingleCopyTest, OfCopiesStartedTogetherExactlyOneStays) {
   EXPECT_EQ(running, 1);
 }
 
+// Without a runtime folder that is the user's alone, the lock goes into the user's own state
+// folder, made private, and still keeps a second copy out.
+TEST_F(SingleCopyTest, WithoutATrustedRuntimeFolderTheLockLivesInTheUsersState) {
+  const std::pair<const char*, std::function<std::string(const Session&)>> cases[] = {
+      {"none", [](const Session&) { return std::string(); }},
+      {"relative", [](const Session&) { return std::string("runtime"); }},
+      {"writable by others",
+       [](const Session& s) {
+         chmod(s.runtime.c_str(), 0777);
+         return s.runtime;
+       }},
+      {"a link to it",
+       [](const Session& s) {
+         const std::string link = s.home + "/../runtime-link";
+         fs::create_directory_symlink(s.runtime, link);
+         return link;
+       }},
+  };
+  for (const auto& [name, runtimeOf] : cases) {
+    SCOPED_TRACE(name);
+    Session session = NewSession(name);
+    const std::string runtime = runtimeOf(session);
+    const std::string unused = RuntimeLock(session);
+    session.runtime = runtime;
+    ExpectOneCopy(session, StateLock(session));
+    struct stat info {};
+    ASSERT_EQ(stat(fs::path(StateLock(session)).parent_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_FALSE(fs::exists(unused));
+  }
+}
+
+// The toolkit makes a missing runtime folder once it runs, so the first copy makes it before it
+// takes the lock: the next copy looks there first and must find the lock there.
+TEST_F(SingleCopyTest, AMissingRuntimeFolderIsMadePrivateAndHoldsTheLock) {
+  Session session = session_;
+  session.runtime += "/made";
+  ExpectOneCopy(session, RuntimeLock(session));
+  struct stat info {};
+  ASSERT_EQ(stat(session.runtime.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST_F(SingleCopyTest, TheStateFolderIsTakenFromTheEnvironmentFirst) {
+  Session session = session_;
+  session.runtime.clear();
+  session.state = MakeFolder("state", 0700);
+  ExpectOneCopy(session, session.state + "/mireva/mireva.lock");
+}
+
+// Whatever sits at the lock's name in the runtime folder, the guard holds, through the state
+// folder where it must, and never follows a link or waits on a FIFO.
+TEST_F(SingleCopyTest, SomethingOtherThanAFileAtTheLocksNameDoesNotSwitchTheGuardOff) {
+  const std::string elsewhere = base_ + "/elsewhere";
+  const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+      {"link", [&](const std::string& at) { fs::create_symlink(elsewhere, at); }},
+      {"FIFO", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"folder", [](const std::string& at) { fs::create_directory(at); }},
+      {"socket",
+       [](const std::string& at) {
+         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         std::strncpy(address.sun_path, at.c_str(), sizeof(address.sun_path) - 1);
+         ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+         close(fd);
+       }},
+  };
+  for (const auto& [name, plant] : cases) {
+    SCOPED_TRACE(name);
+    const Session session = NewSession(name);
+    plant(RuntimeLock(session));
+    ExpectOneCopy(session, StateLock(session));
+    EXPECT_FALSE(fs::exists(elsewhere)) << "the link was followed";
+  }
+}
+
+// flock needs no write access, so a lock file that can only be read still guards.
+TEST_F(SingleCopyTest, AReadOnlyLockFileStillGuards) {
+  Session session = session_;
+  const int fd = open(RuntimeLock(session).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0400);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  // Root may write whatever the mode says, so the copies run as another user then.
+  if (getuid() == 0) {
+    session.user = UnusedUser();
+    for (const std::string& path : {session.runtime, session.home, RuntimeLock(session)}) {
+      ASSERT_EQ(chown(path.c_str(), *session.user, *session.user), 0) << path;
+    }
+  }
+  ExpectOneCopy(session, RuntimeLock(session));
+  EXPECT_FALSE(fs::exists(StateLock(session)));
+}
+
+// Another local user who makes the runtime folder first neither decides where the lock goes nor
+// switches it off.
+TEST_F(SingleCopyTest, ARuntimeFolderPlantedByAnotherUserIsNotTrusted) {
+  if (getuid() != 0) GTEST_SKIP() << "making another user takes root";
+  const uid_t other = UnusedUser();
+  for (const mode_t mode : {0700, 0755, 0777}) {
+    SCOPED_TRACE(mode);
+    Session session = NewSession("mode" + std::to_string(mode));
+    ASSERT_EQ(chown(session.runtime.c_str(), other, other), 0);
+    chmod(session.runtime.c_str(), mode);
+    ExpectOneCopy(session, StateLock(session));
+    EXPECT_FALSE(fs::exists(RuntimeLock(session)));
+  }
+}
+
 TEST_F(SingleCopyTest, WithoutADisplayItSaysSoInOneLineAndFails) {
-  const pid_t pid = Start(/*withDisplay=*/false);
+  Session session = session_;
+  session.display = false;
+  const pid_t pid = Start(session);
   const std::optional<int> status = ExitStatus(pid, 10s);
   ASSERT_TRUE(status);
   EXPECT_NE(*status, 0);
-  std::FILE* err = std::fopen((runtime_ + "/stderr").c_str(), "r");
+  std::FILE* err = std::fopen(Errors().c_str(), "r");
   ASSERT_NE(err, nullptr);
   std::string text(4096, '\0');
   text.resize(std::fread(text.data(), 1, text.size(), err));

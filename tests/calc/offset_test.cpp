@@ -4,6 +4,7 @@
 
 #include "calc/calc.h"
 #include "calc/failure.h"
+#include "tests/lines.h"
 
 namespace mireva {
 namespace {
@@ -11,11 +12,9 @@ namespace {
 enum Unit : std::int16_t { kYear, kMonth, kDay, kHour, kMinute, kSecond };
 enum Direction : std::int16_t { kBefore, kAfter };
 
-const std::u16string kUnitTexts[] = {u"年", u"月", u"日", u"時", u"分", u"秒"};
-const std::u16string kDirectionTexts[] = {u"前", u"後"};
-
 Period MakePeriod(std::u16string amount, Unit unit, Direction direction) {
-  return {std::move(amount), unit, kUnitTexts[unit], direction, kDirectionTexts[direction]};
+  return {std::move(amount), unit, std::u16string(kUnitItems[unit]), direction,
+          std::u16string(kDirectionItems[direction])};
 }
 
 DateTimeFields Fields(std::u16string year, std::u16string month, std::u16string day,
@@ -27,7 +26,7 @@ const DateTimeFields kBase = Fields(u"2024", u"01", u"15", u"10", u"30", u"00");
 
 // The last line: the moved date-time.
 std::u16string Result(const std::u16string& text) {
-  return text.substr(text.rfind(u'\n') + 1);
+  return std::u16string(Lines(text).back());
 }
 
 TEST(CalcOffset, WritesTheWorkedExample) {
@@ -83,8 +82,8 @@ TEST(CalcOffset, AZeroAmountGivesTheBaseItselfAsTyped) {
       for (Direction direction : {kBefore, kAfter}) {
         std::u16string text;
         EXPECT_EQ(CalcOffset(kBase, MakePeriod(zero, Unit(unit), direction), text), 0);
-        EXPECT_EQ(text, u"2024/01/15(月)10:30:00 ～ " + zero + kUnitTexts[unit] +
-                            kDirectionTexts[direction] + u"\r\n\r\n◇◇◇結果◇◇◇\r\n" +
+        EXPECT_EQ(text, u"2024/01/15(月)10:30:00 ～ " + zero + std::u16string(kUnitItems[unit]) +
+                            std::u16string(kDirectionItems[direction]) + u"\r\n\r\n◇◇◇結果◇◇◇\r\n" +
                             u"2024/01/15 10:30:00");
       }
     }

@@ -5,6 +5,7 @@
 
 #include "calc/calc.h"
 #include "calc/failure.h"
+#include "tests/lines.h"
 
 namespace mireva {
 namespace {
@@ -12,26 +13,14 @@ namespace {
 const DateTimeFields kBase{u"2024", u"01", u"15", u"10", u"30", u"00"};
 const DateTimeFields kTarget{u"2024", u"03", u"20", u"08", u"15", u"30"};
 
-std::vector<std::u16string> Lines(const std::u16string& text) {
-  std::vector<std::u16string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find(u"\r\n", start)) != std::u16string::npos;
-       start = end + 2) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  lines.push_back(text.substr(start));
-  return lines;
-}
-
 // Lines 4 to 10: years, months, weeks, days, hours, minutes, seconds.
 std::vector<std::u16string> Quantities(const std::u16string& text) {
-  const std::vector<std::u16string> lines = Lines(text);
+  const std::vector<std::u16string_view> lines = Lines(text);
   return {lines.begin() + 3, lines.end()};
 }
 
 std::vector<std::u16string> WithUnits(std::vector<std::u16string> values) {
-  const std::u16string units[] = {u" 年", u" 月", u" 週", u" 日", u" 時間", u" 分", u" 秒"};
-  for (std::size_t i = 0; i < values.size(); ++i) values[i] += units[i];
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] += kSpanUnits[i];
   return values;
 }
 

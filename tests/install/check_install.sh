@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop finds there.
-# Usage: check_install.sh BUILD_DIR APP_ID
+# Usage: check_install.sh BUILD_DIR APP_ID VERSION RELEASE_DATE PRODUCT_NAME
 set -euo pipefail
-build=$1 id=$2
+build=$1 id=$2 version=$3 date=$4 product=$5
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -16,7 +16,7 @@ desktop-file-validate "$desktop"
 grep -qx 'Name\[ja\]=Mireva 日時計算' "$desktop"
 grep -qx 'Comment\[ja\]=二つの日時の間隔と、ある日時の前後の日時を計算します' "$desktop"
 appstreamcli validate --no-net "$metainfo" >/dev/null
-grep -q '<release version="1.1.0.0"' "$metainfo"
-grep -q '<value key="ProductName">ProjTavik</value>' "$metainfo"
+grep -qF "<release version=\"$version\" date=\"$date\"/>" "$metainfo"
+grep -qF "<value key=\"ProductName\">$product</value>" "$metainfo"
 file "$icon" | grep -q 'PNG image data, 32 x 32, 4-bit colormap'
 echo "installed layout is complete"

@@ -1,4 +1,5 @@
 // 計算, 現在 and 終了 as a user presses them, and the answer box.
+#include "calc/failure.h"
 #include "tests/window/window_fixture.h"
 
 namespace mireva {
@@ -15,6 +16,13 @@ TEST_F(CommandsTest, SpanInEachNotation) {
   TypeDateTime(3, u"20240320081530");
   Click(form->CmdCal);
   EXPECT_EQ(form->TxtRslt.Text(), kSpanAnswer);
+
+  Click(form->OptDec[1]);
+  Click(form->CmdCal);
+  EXPECT_EQ(form->TxtRslt.Text(),
+            u"2024/01/15(月)10:30:00～2024/03/20(水)08:15:30\r\n\r\n◇◇◇結果◇◇◇\r\n"
+            u"0 年\r\n10 月\r\n1001 週\r\n1000001 日\r\n11000010101 時間\r\n"
+            u"10110110100011001 分\r\n10101011001000111111010 秒");
 
   Click(form->OptDec[2]);
   Click(form->CmdCal);
@@ -43,9 +51,7 @@ TEST_F(CommandsTest, AResultOutsideTheYearsIsDescribedAndTheNextRequestWorks) {
   form->CmbToTime.SetListIndex(0);
   form->CmbToFB.SetListIndex(0);
   Click(form->CmdCal);
-  const std::u16string failure = form->TxtRslt.Text();
-  EXPECT_FALSE(failure.empty());
-  EXPECT_EQ(failure.find(u'\n'), std::u16string::npos);
+  EXPECT_EQ(form->TxtRslt.Text(), RuntimeFailure::DateOutOfRange().Description());
 
   form->TxtToTime.SetText(u"900");
   Click(form->CmdCal);

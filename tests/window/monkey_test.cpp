@@ -120,7 +120,7 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<std::ui
       };
     }
     // The red of a warning lasts only until its box's text changes.
-    for (TextBox* box : Entries()) {
+    for (TextBox* box : form->EntryBoxes()) {
       const auto change = box->Change;
       box->Change = [this, box, change] {
         change();
@@ -131,14 +131,7 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<std::ui
                   &form->CmdClear,  &form->OptTo[0],  &form->OptTo[1],  &form->OptDec[0],
                   &form->OptDec[1], &form->OptDec[2], &form->CmbToTime, &form->CmbToFB,
                   &form->TxtRslt};
-    for (TextBox* box : Entries()) clickable_.push_back(box);
-  }
-
-  std::array<TextBox*, 13> Entries() {
-    return {&form->TxtYMD[0], &form->TxtYMD[1], &form->TxtYMD[2], &form->TxtYMD[3],
-            &form->TxtYMD[4], &form->TxtYMD[5], &form->TxtHNS[0], &form->TxtHNS[1],
-            &form->TxtHNS[2], &form->TxtHNS[3], &form->TxtHNS[4], &form->TxtHNS[5],
-            &form->TxtToTime};
+    for (TextBox* box : form->EntryBoxes()) clickable_.push_back(box);
   }
 
   bool SpanMode() const { return form->OptTo[0].Value() == -1; }
@@ -163,7 +156,7 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<std::ui
     }
     if (messages.size() != shown + 1) Broke("計算 warned more than once");
     fault_ = nullptr;
-    for (TextBox* box : Entries()) {
+    for (TextBox* box : form->EntryBoxes()) {
       if (box->BackColor() != kRed) continue;
       if (fault_) Broke("計算 left two red boxes");
       fault_ = box;
@@ -180,7 +173,7 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<std::ui
   std::string Broken() {
     if (!problem_.empty()) return problem_;
     if (!form->Form.Shown()) return "the window is gone";
-    const std::array<TextBox*, 13> entries = Entries();
+    const std::array<TextBox*, 13> entries = form->EntryBoxes();
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const TextBox& box = *entries[i];
       const int maxLength = i == 12 ? 6 : (i == 0 || i == 3) ? 4 : 2;

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "check/entry_field.h"
+#include "check/field_colors.h"
 
 namespace mireva {
 

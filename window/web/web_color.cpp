@@ -1,6 +1,6 @@
 #include "window/web/web_color.h"
 
-#include "check/entry_field.h"
+#include "check/field_colors.h"
 
 namespace mireva {
 

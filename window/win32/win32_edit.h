@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "check/entry_field.h"
+#include "check/field_colors.h"
 #include "window/win32/win32_form.h"
 
 namespace mireva {

@@ -1,0 +1,20 @@
+# The engine (calc/ and check/) knows nothing of the window: no source of it includes window/,
+# app/ or a Qt header. Run as: cmake -DROOT=<source folder> -P engine_stands_alone.cmake
+file(GLOB_RECURSE sources RELATIVE "${ROOT}"
+     "${ROOT}/calc/*.h" "${ROOT}/calc/*.cpp" "${ROOT}/check/*.h" "${ROOT}/check/*.cpp")
+set(found "")
+foreach(source IN LISTS sources)
+  file(STRINGS "${ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "[\"<](window|app)/" OR line MATCHES "<Q[A-Za-z]*(/|>)")
+      string(APPEND found "\n  ${source}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+list(LENGTH sources count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "no engine sources under ${ROOT}")
+endif()
+if(found)
+  message(FATAL_ERROR "the engine includes the window, the app or Qt:${found}")
+endif()
