@@ -8,7 +8,9 @@ that appears gets a damage object, and the first complete frame is the last draw
 windows go quiet for QUIET_S. The program is then ended, and its peak memory read from the
 kernel's account of it.
 
-Usage: measure_startup.py RUNS PROGRAM [PROGRAM...]
+Usage: measure_startup.py [--launcher COMMAND] RUNS PROGRAM [PROGRAM...]
+With --launcher, each program is started through COMMAND (as `wine PROGRAM.exe`), which must
+become the program's process rather than start it beside itself.
 """
 import os
 import select
@@ -76,13 +78,13 @@ class Watcher:
         return None if last_drawing is None else last_drawing - start
 
 
-def run_once(watcher, program):
+def run_once(watcher, program, launcher):
     # A fresh runtime folder each time, so no copy, earlier or elsewhere, counts as running.
     with tempfile.TemporaryDirectory() as runtime:
         env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
         env.pop("QT_QPA_PLATFORM", None)  # the real window on the X screen
         start = time.perf_counter()
-        process = subprocess.Popen([program], env=env)
+        process = subprocess.Popen(launcher + [program], env=env)
         seconds = watcher.first_frame(process, start)
         if process.poll() is None:
             process.send_signal(signal.SIGTERM)
@@ -94,16 +96,20 @@ def run_once(watcher, program):
 
 
 def main():
-    runs = int(sys.argv[1])
-    programs = sys.argv[2:]
+    arguments = sys.argv[1:]
+    launcher = []
+    if arguments[:1] == ["--launcher"]:
+        launcher, arguments = [arguments[1]], arguments[2:]
+    runs = int(arguments[0])
+    programs = arguments[1:]
     watcher = Watcher()
     for program in programs:  # warm the page cache and the font cache
-        run_once(watcher, program)
+        run_once(watcher, program, launcher)
     times = {p: [] for p in programs}
     memory = {p: [] for p in programs}
     for _ in range(runs):  # side by side, so the machine's moods fall on both alike
         for program in programs:
-            ms, mib = run_once(watcher, program)
+            ms, mib = run_once(watcher, program, launcher)
             times[program].append(ms)
             memory[program].append(mib)
 
