@@ -272,22 +272,26 @@ AccessibleFacts& ServeAccessibleObject(HWND control, long role) {
   return *facts;
 }
 
-void AnnotateAccessibleText(HWND control, const AccessibleFacts& facts) {
+AccessibleAnnotation::~AccessibleAnnotation() {
+  if (services_) services_->Release();
+}
+
+void AccessibleAnnotation::Annotate(HWND control, const AccessibleFacts& facts) {
   if (facts.name.empty() && facts.description.empty()) return;
-  IAccPropServices* services = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
-    return;
+  if (!asked_) {
+    asked_ = true;
+    CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                     reinterpret_cast<void**>(&services_));
   }
+  if (!services_) return;
   // Where the service is a stub (Wine's), the control's own object still answers.
   const std::pair<const std::wstring&, MSAAPROPID> texts[] = {
       {facts.name, PROPID_ACC_NAME}, {facts.description, PROPID_ACC_DESCRIPTION}};
   for (const auto& [text, property] : texts) {
     if (text.empty()) continue;
-    services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property,
-                             text.c_str());
+    services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property,
+                              text.c_str());
   }
-  services->Release();
 }
 
 }  // namespace mireva

@@ -6,6 +6,9 @@
 
 #include <string>
 
+// oleacc.h's, declared here so that accessible.cpp can define the interface identifiers.
+struct IAccPropServices;
+
 namespace mireva {
 
 struct AccessibleFacts {
@@ -19,8 +22,22 @@ struct AccessibleFacts {
 // when asked. The window holds the facts until it goes.
 AccessibleFacts& ServeAccessibleObject(HWND control, long role);
 
-// Annotates the name and description through IAccPropServices, where the system has it, for
-// clients that look there rather than at the control's own object.
-void AnnotateAccessibleText(HWND control, const AccessibleFacts& facts);
+// The system's annotation service (IAccPropServices), asked for once for all the controls of a
+// window, for clients that look there rather than at a control's own object; where the system
+// has none, annotating does nothing.
+class AccessibleAnnotation {
+ public:
+  AccessibleAnnotation() = default;
+  AccessibleAnnotation(const AccessibleAnnotation&) = delete;
+  AccessibleAnnotation& operator=(const AccessibleAnnotation&) = delete;
+  ~AccessibleAnnotation();
+
+  // Annotates the control's name and description, those that are not empty.
+  void Annotate(HWND control, const AccessibleFacts& facts);
+
+ private:
+  bool asked_ = false;
+  IAccPropServices* services_ = nullptr;
+};
 
 }  // namespace mireva

@@ -43,7 +43,7 @@ void Win32ControlBase::Describe(std::u16string_view name, std::u16string_view de
   if (!accessible_) return;
   accessible_->name = Wide(name);
   accessible_->description = Wide(description);
-  AnnotateAccessibleText(Handle(), *accessible_);
+  form_->Annotation().Annotate(Handle(), *accessible_);
 }
 
 Win32ControlBase::~Win32ControlBase() {
