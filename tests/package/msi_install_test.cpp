@@ -68,14 +68,14 @@ std::vector<UninstallEntry> MirevaEntries() {
       continue;
     }
     wchar_t name[256];
-    for (DWORD i = 0, size = 256; RegEnumKeyExW(list, i, name, &size, nullptr, nullptr, nullptr,
-                                                 nullptr) == ERROR_SUCCESS;
+    for (DWORD i = 0, size = 256;
+         RegEnumKeyExW(list, i, name, &size, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
          ++i, size = 256) {
       HKEY entry = nullptr;
       if (RegOpenKeyExW(list, name, 0, KEY_READ, &entry) != ERROR_SUCCESS) continue;
       if (StringValue(entry, L"DisplayName") == L"Mireva") {
-        entries.push_back({name, StringValue(entry, L"DisplayVersion"),
-                           StringValue(entry, L"Publisher")});
+        entries.push_back(
+            {name, StringValue(entry, L"DisplayVersion"), StringValue(entry, L"Publisher")});
       }
       RegCloseKey(entry);
     }
@@ -92,15 +92,17 @@ fs::path KnownFolder(REFKNOWNFOLDERID id) {
   return folder;
 }
 
-fs::path StartMenuShortcut() { return KnownFolder(FOLDERID_Programs) / L"Mireva.lnk"; }
+fs::path StartMenuShortcut() {
+  return KnownFolder(FOLDERID_Programs) / L"Mireva.lnk";
+}
 
 // The program a shortcut starts, as the shell reads it.
 fs::path ShortcutTarget(const fs::path& shortcut) {
   IShellLinkW* link = nullptr;
   IPersistFile* file = nullptr;
   wchar_t target[MAX_PATH] = {};
-  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
-                                 IID_IShellLinkW, reinterpret_cast<void**>(&link)))) {
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                 reinterpret_cast<void**>(&link)))) {
     if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
       if (SUCCEEDED(file->Load(shortcut.c_str(), STGM_READ))) {
         link->GetPath(target, MAX_PATH, nullptr, 0);
@@ -120,8 +122,8 @@ HANDLE WindowOf(const fs::path& program, std::chrono::milliseconds patience) {
          window = FindWindowExW(nullptr, window, L"MirevaForm", nullptr)) {
       DWORD id = 0;
       GetWindowThreadProcessId(window, &id);
-      const HANDLE process =
-          OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+      const HANDLE process = OpenProcess(
+          PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
       wchar_t image[MAX_PATH] = {};
       DWORD length = MAX_PATH;
       if (process && QueryFullProcessImageNameW(process, 0, image, &length) &&
@@ -158,10 +160,9 @@ TEST_F(MsiInstallTest, AsksForNoElevationAndInstallsPerUserWhereAllowed) {
   MsiCloseHandle(summary);
 
   // ALLUSERS 2 with MSIINSTALLPERUSER 1: per user where Windows allows it, else per machine.
-  for (const auto& [property, wanted] : {std::pair{L"ALLUSERS", L"2"},
-                                         std::pair{L"MSIINSTALLPERUSER", L"1"},
-                                         std::pair{L"ProductName", L"Mireva"},
-                                         std::pair{L"ProductVersion", MIREVA_VERSION}}) {
+  for (const auto& [property, wanted] :
+       {std::pair{L"ALLUSERS", L"2"}, std::pair{L"MSIINSTALLPERUSER", L"1"},
+        std::pair{L"ProductName", L"Mireva"}, std::pair{L"ProductVersion", MIREVA_VERSION}}) {
     MSIHANDLE view = 0, record = 0;
     const std::wstring query =
         std::wstring(L"SELECT `Value` FROM `Property` WHERE `Property` = '") + property + L"'";
@@ -204,8 +205,8 @@ TEST_F(MsiInstallTest, InstallsStartsUpgradesAndUninstallsWithoutATrace) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 
   // Opened as the Start menu opens it, the shortcut starts the installed program's window.
-  ASSERT_GT(reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", shortcut.c_str(), nullptr,
-                                                    nullptr, SW_SHOWNORMAL)),
+  ASSERT_GT(reinterpret_cast<INT_PTR>(
+                ShellExecuteW(nullptr, L"open", shortcut.c_str(), nullptr, nullptr, SW_SHOWNORMAL)),
             32);
   const HANDLE started = WindowOf(program, 30s);
   ASSERT_NE(started, nullptr);
