@@ -179,7 +179,7 @@ TEST_F(MsiInstallTest, AsksForNoElevationAndInstallsPerUserWhereAllowed) {
   MsiCloseHandle(database);
 }
 
-TEST_F(MsiInstallTest, InstallsStartsUpgradesAndUninstallsWithoutATrace) {
+TEST_F(MsiInstallTest, InstallsAnEntryAndAShortcutThatStartsTheWindowAndUninstallsThemAll) {
   ASSERT_TRUE(MirevaEntries().empty());
   ASSERT_EQ(Msiexec(L"/i", MIREVA_MSI), 0u);
 
@@ -188,14 +188,14 @@ TEST_F(MsiInstallTest, InstallsStartsUpgradesAndUninstallsWithoutATrace) {
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].version, MIREVA_VERSION);
   EXPECT_EQ(entries[0].publisher, MIREVA_PUBLISHER);
-  const std::wstring product = entries[0].product_code;
   wchar_t icon[MAX_PATH] = {};
   DWORD length = MAX_PATH;
-  ASSERT_EQ(MsiGetProductInfoW(product.c_str(), INSTALLPROPERTY_PRODUCTICON, icon, &length),
+  ASSERT_EQ(MsiGetProductInfoW(entries[0].product_code.c_str(), INSTALLPROPERTY_PRODUCTICON, icon,
+                               &length),
             ERROR_SUCCESS);
   EXPECT_TRUE(fs::is_regular_file(icon)) << fs::path(icon);
 
-  // The shortcut starts the program, which sits alone in a folder of its own.
+  // The shortcut's program sits alone in a folder of its own.
   const fs::path shortcut = StartMenuShortcut();
   ASSERT_TRUE(fs::is_regular_file(shortcut)) << shortcut;
   const fs::path program = ShortcutTarget(shortcut);
@@ -214,19 +214,29 @@ TEST_F(MsiInstallTest, InstallsStartsUpgradesAndUninstallsWithoutATrace) {
   WaitForSingleObject(started, 10000);
   CloseHandle(started);
 
-  // A later version takes this one's place: one entry, the later one's.
-  ASSERT_EQ(Msiexec(L"/i", MIREVA_MSI_LATER), 0u);
-  const auto upgraded = MirevaEntries();
-  ASSERT_EQ(upgraded.size(), 1u);
-  EXPECT_EQ(upgraded[0].version, MIREVA_LATER_VERSION);
-  EXPECT_EQ(MsiQueryProductStateW(product.c_str()), INSTALLSTATE_UNKNOWN);
-  EXPECT_TRUE(fs::is_regular_file(program));
-
-  ASSERT_EQ(Msiexec(L"/x", MIREVA_MSI_LATER), 0u);
+  ASSERT_EQ(Msiexec(L"/x", MIREVA_MSI), 0u);
   EXPECT_TRUE(MirevaEntries().empty());
   EXPECT_FALSE(fs::exists(shortcut));
   EXPECT_FALSE(fs::exists(folder));
   EXPECT_FALSE(fs::exists(icon));
+}
+
+TEST_F(MsiInstallTest, ALaterVersionReplacesThisOne) {
+  ASSERT_TRUE(MirevaEntries().empty());
+  ASSERT_EQ(Msiexec(L"/i", MIREVA_MSI), 0u);
+  const std::wstring product = MirevaEntries().at(0).product_code;
+  const fs::path program = ShortcutTarget(StartMenuShortcut());
+
+  ASSERT_EQ(Msiexec(L"/i", MIREVA_MSI_LATER), 0u);
+  const auto entries = MirevaEntries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].version, MIREVA_LATER_VERSION);
+  EXPECT_EQ(MsiQueryProductStateW(product.c_str()), INSTALLSTATE_UNKNOWN);
+  EXPECT_TRUE(fs::is_regular_file(program)) << program;
+
+  ASSERT_EQ(Msiexec(L"/x", MIREVA_MSI_LATER), 0u);
+  EXPECT_TRUE(MirevaEntries().empty());
+  EXPECT_FALSE(fs::exists(program.parent_path()));
 }
 
 }  // namespace
