@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "calc/answer.h"
 #include "calc/business_days.h"
@@ -59,7 +61,7 @@ std::u16string CompletedLine(sys_seconds from, sys_seconds to) {
 // The heading, the lines, and the note on the holidays' window when one of `counted` lies
 // outside it.
 void AppendSection(std::u16string& answer, std::initializer_list<std::u16string> lines,
-                   std::initializer_list<sys_days> counted) {
+                   const std::vector<sys_days>& counted) {
   answer += kLineBreak;
   answer += kLineBreak;
   answer += kReferenceHeading;
@@ -73,21 +75,16 @@ void AppendSection(std::u16string& answer, std::initializer_list<std::u16string>
   answer += kOutsideHolidays;
 }
 
-// The period's end by the Civil Code, and the next business day when the end is none; empty for
-// a unit the Code does not reckon so, or a period that goes back.
-std::u16string PeriodEndLine(sys_days base, const Period& period, sys_days& end, sys_days& next) {
-  const double amount = SignedAmount(period);
+// The last day of a period of years, months or days after the base, by the Civil Code; none for
+// the clock's units, business days or a period that goes back.
+std::optional<sys_days> CivilCodeEnd(sys_days base, const Period& period) {
   if (period.unitIndex < kYears || period.unitIndex > kDays || period.directionIndex == 0) {
-    return {};
+    return std::nullopt;
   }
   const PeriodUnit unit = period.unitIndex == kYears    ? PeriodUnit::Year
                           : period.unitIndex == kMonths ? PeriodUnit::Month
                                                         : PeriodUnit::Day;
-  end = PeriodEnd(base, unit, static_cast<std::int64_t>(amount));
-  std::u16string line = u"満了日 " + DayText(end) + u"（初日不算入）";
-  if (IsBusinessDay(end)) return line;
-  next = NextBusinessDay(end);
-  return line + u" → 翌営業日 " + DayText(next);
+  return PeriodEnd(base, unit, static_cast<std::int64_t>(SignedAmount(period)));
 }
 
 }  // namespace
@@ -112,12 +109,20 @@ void AppendOffsetReference(const DateTimeFields& base, const Period& period,
                            std::u16string& answer) {
   const sys_days baseDay = DayOf(ReadDate(base));
   const sys_days resultDay = DayOf(OffsetResult(base, period));
-  const auto era = EraDate(resultDay);
-  // Days that stand for the result when a line does not name them.
-  sys_days end = resultDay, next = resultDay;
-  const std::u16string endLine = PeriodEndLine(baseDay, period, end, next);
-  AppendSection(answer, {DayText(resultDay) + (era ? u" " + *era : u""), endLine},
-                {resultDay, period.unitIndex == kBusinessDays ? baseDay : resultDay, end, next});
+  std::vector<sys_days> counted = {resultDay};
+  if (period.unitIndex == kBusinessDays) counted.push_back(baseDay);
+  std::u16string endLine;
+  if (const std::optional<sys_days> end = CivilCodeEnd(baseDay, period)) {
+    endLine = u"満了日 " + DayText(*end) + u"（初日不算入）";
+    counted.push_back(*end);
+    if (!IsBusinessDay(*end)) {
+      const sys_days next = NextBusinessDay(*end);
+      endLine += u" → 翌営業日 " + DayText(next);
+      counted.push_back(next);
+    }
+  }
+  const std::optional<std::u16string> era = EraDate(resultDay);
+  AppendSection(answer, {DayText(resultDay) + (era ? u" " + *era : u""), endLine}, counted);
 }
 
 }  // namespace mireva
