@@ -23,11 +23,10 @@ CompletedPeriod Completed(sys_seconds from, sys_seconds to) {
   // The months between the calendar months, or one fewer when that goes past `to`.
   months n = (b.year() / b.month()) - (a.year() / a.month());
   if (AddMonths(from, n) > to) --n;
-  const seconds rest = to - AddMonths(from, n);
-  const days wholeDays = floor<days>(rest);
-  const hh_mm_ss clock{rest - wholeDays};
-  return {n.count() / 12,        n.count() % 12,          wholeDays.count(),
-          clock.hours().count(), clock.minutes().count(), clock.seconds().count()};
+  const std::int64_t rest = (to - AddMonths(from, n)).count();
+  constexpr std::int64_t kDay = 86400;
+  return {n.count() / 12,     n.count() % 12,   rest / kDay,
+          rest % kDay / 3600, rest % 3600 / 60, rest % 60};
 }
 
 }  // namespace mireva

@@ -31,8 +31,14 @@ std::optional<std::u16string> EraDate(sys_days day) {
   while (day < sys_days{era->first}) --era;
   const year_month_day date{day};
   const int eraYear = int{date.year()} - int{era->first.year()} + 1;
-  return std::u16string(era->name) + (eraYear == 1 ? u"元" : NumberText(eraYear)) + u"年" +
-         NumberText(unsigned{date.month()}) + u"月" + NumberText(unsigned{date.day()}) + u"日";
+  std::u16string text{era->name};
+  text += eraYear == 1 ? u"元" : NumberText(eraYear);
+  text += u"年";
+  text += NumberText(unsigned{date.month()});
+  text += u"月";
+  text += NumberText(unsigned{date.day()});
+  text += u"日";
+  return text;
 }
 
 }  // namespace mireva

@@ -80,6 +80,11 @@ unsigned EquinoxDay(int y, double since1980, double before1980) {
   return static_cast<unsigned>(std::floor(base + 0.242194 * k - leapDays));
 }
 
+void SortByDay(std::vector<Holiday>& holidays) {
+  std::sort(holidays.begin(), holidays.end(),
+            [](const Holiday& a, const Holiday& b) { return a.day < b.day; });
+}
+
 std::vector<Holiday> NamedHolidays(year y) {
   const int yearNumber = int{y};
   std::vector<Holiday> holidays;
@@ -104,8 +109,7 @@ std::vector<Holiday> NamedHolidays(year y) {
   for (const Holiday& oneOff : kOneOff) {
     if (year_month_day{oneOff.day}.year() == y) add(oneOff.day, oneOff.name);
   }
-  std::sort(holidays.begin(), holidays.end(),
-            [](const Holiday& a, const Holiday& b) { return a.day < b.day; });
+  SortByDay(holidays);
   return holidays;
 }
 
@@ -144,8 +148,7 @@ std::vector<Holiday> HolidaysOf(year y) {
     }
     holidays.push_back({between, u"国民の休日"});
   }
-  std::sort(holidays.begin(), holidays.end(),
-            [](const Holiday& a, const Holiday& b) { return a.day < b.day; });
+  SortByDay(holidays);
   return holidays;
 }
 
