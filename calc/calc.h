@@ -19,6 +19,7 @@ enum class Notation { Decimal = 0, Binary = 1, Hexadecimal = 2 };
 // these.
 inline constexpr std::array<std::u16string_view, 7> kUnitItems = {u"年", u"月", u"日",    u"時",
                                                                   u"分", u"秒", u"営業日"};
+// The unit list's indices.
 enum UnitIndex : std::int16_t {
   kYears,
   kMonths,
