@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <QApplication>
+#include <QThreadPool>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,6 +25,16 @@ void QuietConnect(QtMsgType type, const QMessageLogContext&, const QString&) {
   }
 }
 
+// The raster engine cuts every fill of 96 rows or more (the result box's scroll bar) into pieces
+// for the global thread pool and waits for them. Left alone, the pool starts a thread a piece in
+// the middle of the first paint, and on a busy machine each start is a wait for a processor: one
+// thread, started while the window is being built, takes every piece.
+void KeepFillsOnOneStartedThread() {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  pool->setMaxThreadCount(1);
+  pool->start([] {});
+}
+
 }  // namespace
 
 struct Application::Native {
@@ -39,6 +50,7 @@ std::unique_ptr<Application> Application::Open(int& argc, char** argv,
   const QtMessageHandler previous = qInstallMessageHandler(QuietConnect);
   auto native = std::unique_ptr<Native>(new Native{QApplication(argc, argv)});
   qInstallMessageHandler(previous);
+  KeepFillsOnOneStartedThread();
   QApplication::setApplicationName(QString::fromUtf8(identity.name));
   QApplication::setApplicationVersion(QString::fromUtf8(identity.version));
   QGuiApplication::setDesktopFileName(QString::fromUtf8(identity.desktopEntry));
