@@ -58,10 +58,13 @@ bool ActivateOnX11(WId window) {
   request.type = Atom(connection.get(), "_NET_ACTIVE_WINDOW");
   request.data.data32[0] = 1;  // from the window's own application
   request.data.data32[1] = ServerTime(connection.get(), client);
-  xcb_send_event(connection.get(), 0, screens.data->root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&request));
-  xcb_flush(connection.get());
+  // Waited for, as Xlib waits before it closes a connection: a request still unread when the
+  // connection closes may be lost.
+  std::free(xcb_request_check(connection.get(),
+                              xcb_send_event_checked(connection.get(), 0, screens.data->root,
+                                                     XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
+                                                         XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                                                     reinterpret_cast<const char*>(&request))));
   return true;
 }
 
