@@ -28,6 +28,10 @@ class Application {
   // Brings the program's window forward, as a second start of it asks: restored if minimised,
   // raised and given the focus, where the desktop lets a program do that.
   void BringForward();
+#elif defined(_WIN32)
+  // From a second start: restores the window of this user's running copy, raises it and gives it
+  // the focus. Windows lets the program the user has just started hand the foreground on.
+  static void BringRunningCopyForward();
 #endif
 
   struct Native;
