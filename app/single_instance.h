@@ -34,7 +34,7 @@ class SingleInstance {
     int lock;
     int calls;
   };
-  std::vector<HeldLock> held_;  // a browser's copies hold no lock
+  std::vector<HeldLock> held_;
 #endif
   bool anotherCopy_ = false;
 };

@@ -57,6 +57,7 @@ class Screen:
         """A window over the whole screen, as another program's, that the user clicks into."""
         window = self.root.create_window(0, 0, SCREEN[0], SCREEN[1], 0,
                                          self.connection.screen().root_depth,
+                                         background_pixel=self.connection.screen().white_pixel,
                                          event_mask=X.ButtonPressMask)
         window.set_wm_name("cover")
         window.map()

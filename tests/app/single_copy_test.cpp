@@ -144,6 +144,20 @@ class SingleCopyTest : public testing::Test {
     return std::nullopt;
   }
 
+  // How many of `copies` still run once the others have ended, each with status 0.
+  static int StillRunning(const std::vector<pid_t>& copies) {
+    int running = 0;
+    for (const pid_t pid : copies) {
+      const std::optional<int> status = ExitStatus(pid, 2s);
+      if (status) {
+        EXPECT_EQ(*status, 0);
+      } else {
+        ++running;
+      }
+    }
+    return running;
+  }
+
   // True once some copy holds the lock at `path`, as a running first copy does.
   static bool LockHeld(const std::string& path, std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -233,16 +247,7 @@ TEST_F(SingleCopyTest, OfCopiesStartedTogetherExactlyOneStays) {
   std::vector<pid_t> copies;
   for (int i = 0; i < 50; ++i) copies.push_back(Start());
   ASSERT_TRUE(LockHeld(RuntimeLock(session_), 10s));
-  int running = 0;
-  for (const pid_t pid : copies) {
-    const std::optional<int> status = ExitStatus(pid, 2s);
-    if (status) {
-      EXPECT_EQ(*status, 0);
-    } else {
-      ++running;
-    }
-  }
-  EXPECT_EQ(running, 1);
+  EXPECT_EQ(StillRunning(copies), 1);
 }
 
 // Without a runtime folder that is the user's alone, the lock goes into the user's own state
@@ -375,16 +380,7 @@ TEST_F(SingleCopyTest, OfCopiesStartedTogetherInMixedEnvironmentsExactlyOneStays
   std::vector<pid_t> copies;
   for (int i = 0; i < 40; ++i) copies.push_back(Start(i % 2 ? without : session_));
   ASSERT_TRUE(LockHeld(StateLock(session_), 10s));
-  int running = 0;
-  for (const pid_t pid : copies) {
-    const std::optional<int> status = ExitStatus(pid, 2s);
-    if (status) {
-      EXPECT_EQ(*status, 0);
-    } else {
-      ++running;
-    }
-  }
-  EXPECT_EQ(running, 1);
+  EXPECT_EQ(StillRunning(copies), 1);
 }
 
 // A new login removes the runtime folder and makes it again while a copy runs.

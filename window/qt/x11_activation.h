@@ -1,7 +1,7 @@
 // Asking an X11 window manager to activate one of the program's windows now.
 #pragma once
 
-#include <QWindow>
+#include <qwindowdefs.h>
 
 namespace mireva {
 
