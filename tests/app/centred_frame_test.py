@@ -27,10 +27,10 @@ def main():
         root = desktop.root
         with tempfile.TemporaryDirectory() as runtime:
             env = dict(desktop.env, XDG_RUNTIME_DIR=runtime, XDG_STATE_HOME=runtime + "/state")
-            desktop.start([sys.argv[1]], env)
+            program = desktop.start([sys.argv[1]], env)
             window = wait_for(lambda: find_window(root, "Mireva"))
             if window is None:
-                sys.exit("no Mireva window appeared")
+                sys.exit(f"no Mireva window appeared (the program's status: {program.poll()})")
 
             def centred_frame():
                 frame = frame_of(window, root).get_geometry()

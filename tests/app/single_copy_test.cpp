@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -158,15 +160,23 @@ class SingleCopyTest : public testing::Test {
     return running;
   }
 
-  // True once some copy holds the lock at `path`, as a running first copy does.
+  // True once some copy holds the lock at `path`, as a running first copy does. The system's
+  // list of locks is read rather than the lock tried, which would, for that moment, hold it and
+  // send a copy starting then away.
   static bool LockHeld(const std::string& path, std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     do {
-      const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-      if (fd >= 0) {
-        const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
-        close(fd);
-        if (held) return true;
+      struct stat info {};
+      if (lstat(path.c_str(), &info) == 0) {
+        char file[64];
+        std::snprintf(file, sizeof file, "%02x:%02x:%llu ", major(info.st_dev), minor(info.st_dev),
+                      static_cast<unsigned long long>(info.st_ino));
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);) {
+          if (line.find(" FLOCK ") != std::string::npos && line.find(file) != std::string::npos) {
+            return true;
+          }
+        }
       }
       std::this_thread::sleep_for(10ms);
     } while (std::chrono::steady_clock::now() < deadline);
