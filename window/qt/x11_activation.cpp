@@ -29,6 +29,7 @@ xcb_timestamp_t ServerTime(xcb_connection_t* connection, xcb_window_t window) {
   xcb_flush(connection);
   while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
     const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
+    if (event->response_type == 0) break;  // the change was refused: no notice is coming
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) continue;
     const auto* notice = reinterpret_cast<xcb_property_notify_event_t*>(event);
     if (notice->window != window || notice->atom != stamp) continue;
