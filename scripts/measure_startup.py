@@ -85,9 +85,10 @@ class Watcher:
 
 
 def run_once(watcher, program):
-    # A fresh runtime folder each time, so no copy, earlier or elsewhere, counts as running.
+    # Fresh runtime and state folders each time, so no copy, earlier or elsewhere, counts as
+    # running.
     with tempfile.TemporaryDirectory() as runtime:
-        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_STATE_HOME=runtime + "/state")
         env.pop("QT_QPA_PLATFORM", None)  # the real window on the X screen
         start = time.perf_counter()
         process = subprocess.Popen([program], env=env)

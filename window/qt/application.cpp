@@ -2,9 +2,14 @@
 
 #include <unistd.h>
 #include <QApplication>
+#include <QSocketNotifier>
 #include <QThreadPool>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+
+#include "window/qt/x11_activation.h"
 
 namespace mireva {
 namespace {
@@ -62,6 +67,27 @@ Application::~Application() = default;
 
 int Application::Run() {
   return native_->app.exec();
+}
+
+void Application::Watch(int descriptor, std::function<void()> ready) {
+  auto* notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, &native_->app);
+  QObject::connect(notifier, &QSocketNotifier::activated, std::move(ready));
+}
+
+// Every window of the program is restored and raised; an open message box, which waits for an
+// answer, takes the focus before the window it belongs to.
+void Application::BringForward() {
+  QWidget* front = QApplication::activeModalWidget();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    if (!front) front = window;
+  }
+  if (!front) return;
+  // A window manager that guards the focus weighs the request's time against the user's last
+  // input, and the toolkit would send the time of the last event it saw, long past.
+  if (!ActivateOnX11(front->winId())) front->activateWindow();
 }
 
 }  // namespace mireva
