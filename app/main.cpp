@@ -11,7 +11,8 @@
 namespace {
 
 int RunMireva(int& argc, char** argv) {
-  // A second copy ends at once and shows nothing; the first is left as it is.
+  // A second copy ends at once and shows nothing of its own; the first has been asked to bring
+  // its window forward.
   const mireva::SingleInstance instance;
   if (instance.AnotherCopyRunning()) return 0;
 
@@ -21,6 +22,7 @@ int RunMireva(int& argc, char** argv) {
   if (!app) return 1;
   mireva::FrmTavik form;
   form.Show();
+  instance.AnswerCalls(*app);
   return app->Run();
 }
 

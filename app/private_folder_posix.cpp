@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 
@@ -31,10 +32,25 @@ std::optional<std::string> StateFolder() {
   return std::nullopt;
 }
 
-// A trailing "/" would make the last link be followed after all.
-std::string WithoutTrailingSlashes(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
+// A part of a path that only root or this user can change. A folder that others may write to,
+// such as /tmp, passes when root owns it and its sticky bit keeps others from renaming or
+// removing what is not theirs.
+bool Trusted(const struct stat& info) {
+  if (!S_ISDIR(info.st_mode) || (info.st_uid != 0 && info.st_uid != getuid())) return false;
+  if ((info.st_mode & (S_IWGRP | S_IWOTH)) == 0) return true;
+  return info.st_uid == 0 && (info.st_mode & S_ISVTX) != 0;
+}
+
+// The folder `name` in `parent`, made first where it is missing and the parent is this user's.
+int OpenPart(int parent, const struct stat& parentInfo, const std::string& name) {
+  constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  int fd = openat(parent, name.c_str(), kFlags);
+  if (fd < 0 && errno == ENOENT && parentInfo.st_uid == getuid()) {
+    // Another copy may make it at the same moment; either way it is opened and checked below.
+    mkdirat(parent, name.c_str(), 0700);
+    fd = openat(parent, name.c_str(), kFlags);
+  }
+  return fd;
 }
 
 }  // namespace
@@ -47,24 +63,32 @@ std::vector<std::string> LockFolders() {
 }
 
 int OpenPrivateFolder(const std::string& path) {
-  const int fd =
-      open(WithoutTrailingSlashes(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return -1;
+  if (path.empty() || path[0] != '/') return -1;
+  int folder = open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   struct stat info {};
-  if (fstat(fd, &info) == 0 && info.st_uid == getuid() &&
-      (info.st_mode & (S_IWGRP | S_IWOTH)) == 0) {
-    return fd;
+  if (folder < 0 || fstat(folder, &info) != 0 || !Trusted(info)) {
+    if (folder >= 0) close(folder);
+    return -1;
   }
-  close(fd);
+  std::size_t begin = 0;
+  while (begin < path.size()) {
+    std::size_t end = path.find('/', begin);
+    if (end == std::string::npos) end = path.size();
+    const std::string part = path.substr(begin, end - begin);
+    begin = end + 1;
+    if (part.empty() || part == ".") continue;
+    const int next = OpenPart(folder, info, part);
+    close(folder);
+    if (next < 0) return -1;
+    folder = next;
+    if (fstat(folder, &info) != 0 || !Trusted(info)) {
+      close(folder);
+      return -1;
+    }
+  }
+  if (info.st_uid == getuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0) return folder;
+  close(folder);
   return -1;
-}
-
-void MakeFolders(const std::string& path) {
-  for (std::size_t end = path.find('/', 1); end != std::string::npos;
-       end = path.find('/', end + 1)) {
-    mkdir(path.substr(0, end).c_str(), 0700);
-  }
-  mkdir(path.c_str(), 0700);
 }
 
 }  // namespace mireva

@@ -1,5 +1,5 @@
-// Folders of this user's own for the single-copy lock, opened once and checked through the
-// handle, so that nothing can be swapped in between the check and the use.
+// Folders of this user's own for the single-copy lock, opened one part at a time and checked
+// through the handle, so that nothing can be swapped in between the check and the use.
 #pragma once
 
 #include <string>
@@ -7,17 +7,15 @@
 
 namespace mireva {
 
-// Where the lock may go, best first: the session's runtime folder, then mireva/ in the user's
-// state folder. Nothing at a shared name such as /tmp, which another user could take first.
+// Where the lock may go, in the order every copy takes them: the session's runtime folder, then
+// mireva/ in the user's state folder. Nothing at a shared name such as /tmp, which another user
+// could take first.
 std::vector<std::string> LockFolders();
 
-// The folder at `path` opened without following a link at its end, or -1 unless it is a folder
-// that this user owns and no one else can write to.
+// The folder at `path`, or -1 unless every part of the path is a folder (no link is followed)
+// that root or this user owns and no one else can change, and the folder itself is this user's
+// alone. A missing part is made, mode 0700, only inside a folder this user owns: a copy run by
+// root with another user's HOME makes nothing of root's there.
 int OpenPrivateFolder(const std::string& path);
-
-// Makes each missing folder of `path`, mode 0700; one that cannot be made is left to the check.
-// A copy makes the folders it may use, so that the next copy finds what the last one used: the
-// toolkit makes a missing runtime folder too, after the lock has been taken.
-void MakeFolders(const std::string& path);
 
 }  // namespace mireva

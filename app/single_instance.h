@@ -1,8 +1,14 @@
 // One copy of Mireva per user: the first holds a lock that the system releases when the process
-// ends, however it ends.
+// ends, however it ends. A later copy asks the first to bring its window forward, then ends.
 #pragma once
 
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+#include <vector>
+#endif
+
 namespace mireva {
+
+class Application;
 
 class SingleInstance {
  public:
@@ -11,14 +17,24 @@ class SingleInstance {
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
-  // True when another copy of this user's already holds the lock.
+  // True when another copy of this user's already holds the lock; it has been asked to bring
+  // its window forward.
   bool AnotherCopyRunning() const { return anotherCopy_; }
+
+  // From now on, a later copy's call brings this copy's window forward.
+  void AnswerCalls(Application& app) const;
 
  private:
 #if defined(_WIN32)
   void* mutex_ = nullptr;  // a HANDLE
 #elif !defined(__EMSCRIPTEN__)
-  int fd_ = -1;  // a browser's copies hold no lock
+  // A lock held in one of this user's folders, with the socket beside it that later copies call.
+  struct HeldLock {
+    int folder;
+    int lock;
+    int calls;
+  };
+  std::vector<HeldLock> held_;
 #endif
   bool anotherCopy_ = false;
 };

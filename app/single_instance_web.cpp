@@ -6,5 +6,6 @@ namespace mireva {
 
 SingleInstance::SingleInstance() = default;
 SingleInstance::~SingleInstance() = default;
+void SingleInstance::AnswerCalls(Application&) const {}
 
 }  // namespace mireva

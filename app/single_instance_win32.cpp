@@ -7,6 +7,7 @@
 
 #include "app/single_instance.h"
 #include "app/version.h"
+#include "window/application.h"
 
 namespace mireva {
 
@@ -20,6 +21,7 @@ SingleInstance::SingleInstance() {
   if (GetLastError() == ERROR_ALREADY_EXISTS) {
     anotherCopy_ = true;
     CloseHandle(mutex);
+    Application::BringRunningCopyForward();
     return;
   }
   mutex_ = mutex;
@@ -28,5 +30,8 @@ SingleInstance::SingleInstance() {
 SingleInstance::~SingleInstance() {
   if (mutex_) CloseHandle(mutex_);
 }
+
+// A later copy brings this one's window forward itself.
+void SingleInstance::AnswerCalls(Application&) const {}
 
 }  // namespace mireva

@@ -94,7 +94,7 @@ def main():
     got = ["(no Mireva window on the accessibility bus)"]
     with tempfile.TemporaryDirectory() as runtime:
         # The real window on the X screen, even when the tests around run offscreen.
-        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_STATE_HOME=runtime + "/state")
         env.pop("QT_QPA_PLATFORM", None)
         program = subprocess.Popen([sys.argv[1]], env=env)
         try:

@@ -4,46 +4,12 @@ and checks that the window's whole frame, title bar included, sits centred on th
 
 Usage: centred_frame_test.py PROGRAM
 """
-import os
-import subprocess
 import sys
 import tempfile
-import time
 
-from Xlib import X, display
+from x_desktop import Desktop, find_window, wait_for
 
-PATIENCE_S = 15
 SCREEN = (800, 600)
-
-
-def start_server():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-         "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        return server, ":" + pipe.readline().strip()
-
-
-def wait_for(what, patience=PATIENCE_S):
-    deadline = time.monotonic() + patience
-    while time.monotonic() < deadline:
-        found = what()
-        if found:
-            return found
-        time.sleep(0.05)
-    return None
-
-
-def find_window(root, name):
-    for child in root.query_tree().children:
-        if child.get_wm_name() == name and child.get_attributes().map_state == X.IsViewable:
-            return child
-        found = find_window(child, name)
-        if found:
-            return found
-    return None
 
 
 def frame_of(window, root):
@@ -56,24 +22,15 @@ def frame_of(window, root):
 
 
 def main():
-    server, name = start_server()
-    started = [server]
+    desktop = Desktop(SCREEN)
     try:
-        env = dict(os.environ, DISPLAY=name)
-        env.pop("QT_QPA_PLATFORM", None)  # the real window on the X screen
-        connection = display.Display(name)
-        root = connection.screen().root
-        started.append(subprocess.Popen(["openbox", "--sm-disable"], env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wm_check = connection.intern_atom("_NET_SUPPORTING_WM_CHECK")
-        if not wait_for(lambda: root.get_full_property(wm_check, X.AnyPropertyType)):
-            sys.exit("the window manager did not start")
+        root = desktop.root
         with tempfile.TemporaryDirectory() as runtime:
-            env["XDG_RUNTIME_DIR"] = runtime
-            started.append(subprocess.Popen([sys.argv[1]], env=env))
+            env = dict(desktop.env, XDG_RUNTIME_DIR=runtime, XDG_STATE_HOME=runtime + "/state")
+            program = desktop.start([sys.argv[1]], env)
             window = wait_for(lambda: find_window(root, "Mireva"))
             if window is None:
-                sys.exit("no Mireva window appeared")
+                sys.exit(f"no Mireva window appeared (the program's status: {program.poll()})")
 
             def centred_frame():
                 frame = frame_of(window, root).get_geometry()
@@ -93,9 +50,7 @@ def main():
             print(f"the frame {frame.width}x{frame.height} sits centred at {frame.x},{frame.y}")
             return 0
     finally:
-        for process in reversed(started):
-            process.terminate()
-            process.wait()
+        desktop.close()
 
 
 if __name__ == "__main__":

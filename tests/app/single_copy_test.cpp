@@ -8,14 +8,17 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -143,28 +146,82 @@ class SingleCopyTest : public testing::Test {
     return std::nullopt;
   }
 
-  // True once some copy holds the lock at `path`, as a running first copy does.
+  // How many of `copies` still run once the others have ended, each with status 0.
+  static int StillRunning(const std::vector<pid_t>& copies) {
+    int running = 0;
+    for (const pid_t pid : copies) {
+      const std::optional<int> status = ExitStatus(pid, 2s);
+      if (status) {
+        EXPECT_EQ(*status, 0);
+      } else {
+        ++running;
+      }
+    }
+    return running;
+  }
+
+  // True once some copy holds the lock at `path`, as a running first copy does. The system's
+  // list of locks is read rather than the lock tried, which would, for that moment, hold it and
+  // send a copy starting then away.
   static bool LockHeld(const std::string& path, std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     do {
-      const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-      if (fd >= 0) {
-        const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
-        close(fd);
-        if (held) return true;
+      struct stat info {};
+      if (lstat(path.c_str(), &info) == 0) {
+        char file[64];
+        std::snprintf(file, sizeof file, "%02x:%02x:%llu ", major(info.st_dev), minor(info.st_dev),
+                      static_cast<unsigned long long>(info.st_ino));
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);) {
+          if (line.find(" FLOCK ") != std::string::npos && line.find(file) != std::string::npos) {
+            return true;
+          }
+        }
       }
       std::this_thread::sleep_for(10ms);
     } while (std::chrono::steady_clock::now() < deadline);
     return false;
   }
 
-  // The first copy keeps running with the lock at `lock`; a second ends at once, quietly.
-  void ExpectOneCopy(const Session& session, const std::string& lock) {
+  // True once the copy has passed its guard and opened the display, as its display's plugin
+  // shows; false if it ends first.
+  static bool Opened(pid_t pid, std::chrono::milliseconds patience) {
+    const std::string maps = "/proc/" + std::to_string(pid) + "/maps";
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    do {
+      std::FILE* file = std::fopen(maps.c_str(), "r");
+      if (!file) return false;
+      char line[4096];
+      bool opened = false;
+      while (!opened && std::fgets(line, sizeof line, file)) {
+        opened = std::strstr(line, "libqoffscreen") != nullptr;
+      }
+      std::fclose(file);
+      if (opened) return true;
+      std::this_thread::sleep_for(10ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  }
+
+  // The first copy keeps running with the lock at `lock`; a second, started in `later`, ends at
+  // once, quietly.
+  void ExpectOneCopy(const Session& session, const std::string& lock, const Session& later) {
     const pid_t first = Start(session);
     ASSERT_TRUE(LockHeld(lock, 10s)) << lock;
-    const pid_t second = Start(session);
+    const pid_t second = Start(later);
     EXPECT_EQ(ExitStatus(second, 10s), 0) << "the second copy ends";
     EXPECT_EQ(ExitStatus(first, 200ms), std::nullopt) << "the first copy runs on";
+  }
+  void ExpectOneCopy(const Session& session, const std::string& lock) {
+    ExpectOneCopy(session, lock, session);
+  }
+
+  // What lies under `folder`, every level of it.
+  static std::vector<fs::path> Contents(const std::string& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) found.push_back(entry);
+    std::sort(found.begin(), found.end());
+    return found;
   }
 
   std::string base_;
@@ -200,16 +257,7 @@ TEST_F(SingleCopyTest, OfCopiesStartedTogetherExactlyOneStays) {
   std::vector<pid_t> copies;
   for (int i = 0; i < 50; ++i) copies.push_back(Start());
   ASSERT_TRUE(LockHeld(RuntimeLock(session_), 10s));
-  int running = 0;
-  for (const pid_t pid : copies) {
-    const std::optional<int> status = ExitStatus(pid, 2s);
-    if (status) {
-      EXPECT_EQ(*status, 0);
-    } else {
-      ++running;
-    }
-  }
-  EXPECT_EQ(running, 1);
+  EXPECT_EQ(StillRunning(copies), 1);
 }
 
 // Without a runtime folder that is the user's alone, the lock goes into the user's own state
@@ -303,7 +351,6 @@ TEST_F(SingleCopyTest, AReadOnlyLockFileStillGuards) {
     }
   }
   ExpectOneCopy(session, RuntimeLock(session));
-  EXPECT_FALSE(fs::exists(StateLock(session)));
 }
 
 // Another local user who makes the runtime folder first neither decides where the lock goes nor
@@ -318,6 +365,93 @@ TEST_F(SingleCopyTest, ARuntimeFolderPlantedByAnotherUserIsNotTrusted) {
     chmod(session.runtime.c_str(), mode);
     ExpectOneCopy(session, StateLock(session));
     EXPECT_FALSE(fs::exists(RuntimeLock(session)));
+  }
+}
+
+// A copy started with the session's runtime folder and one started without it (through ssh, su
+// or cron) meet at the lock in the state folder, whichever starts first.
+TEST_F(SingleCopyTest, CopiesWithAndWithoutARuntimeFolderKeepEachOtherOut) {
+  for (const bool runtimeFirst : {true, false}) {
+    SCOPED_TRACE(runtimeFirst ? "with it first" : "without it first");
+    const Session with = NewSession(runtimeFirst ? "with-first" : "without-first");
+    Session without = with;
+    without.runtime.clear();
+    if (runtimeFirst) {
+      ExpectOneCopy(with, RuntimeLock(with), without);
+    } else {
+      ExpectOneCopy(without, StateLock(without), with);
+    }
+  }
+}
+
+TEST_F(SingleCopyTest, OfCopiesStartedTogetherInMixedEnvironmentsExactlyOneStays) {
+  Session without = session_;
+  without.runtime.clear();
+  std::vector<pid_t> copies;
+  for (int i = 0; i < 40; ++i) copies.push_back(Start(i % 2 ? without : session_));
+  ASSERT_TRUE(LockHeld(StateLock(session_), 10s));
+  EXPECT_EQ(StillRunning(copies), 1);
+}
+
+// A new login removes the runtime folder and makes it again while a copy runs.
+TEST_F(SingleCopyTest, ARuntimeFolderRemovedAndMadeAgainStillKeepsASecondCopyOut) {
+  const pid_t first = Start();
+  ASSERT_TRUE(LockHeld(RuntimeLock(session_), 10s));
+  fs::remove_all(session_.runtime);
+  MakeFolder("user/runtime", 0700);
+  const pid_t second = Start();
+  EXPECT_EQ(ExitStatus(second, 10s), 0) << "the second copy ends";
+  EXPECT_EQ(ExitStatus(first, 200ms), std::nullopt) << "the first copy runs on";
+}
+
+// Run by root with a user's HOME and runtime folder (sudo -E), the program leaves nothing of
+// root's among the user's files, which would keep the user's own programs out; with no folder of
+// its own it runs unguarded.
+TEST_F(SingleCopyTest, RootWithAUsersHomeMakesNothingThere) {
+  if (getuid() != 0) GTEST_SKIP() << "takes root";
+  const uid_t user = UnusedUser();
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"a bare home", {}},
+      {"the user's own state folder", {".local", ".local/state"}},
+  };
+  for (const auto& [name, folders] : cases) {
+    SCOPED_TRACE(name);
+    const Session session = NewSession(name);
+    for (const std::string& folder : folders) fs::create_directory(session.home + "/" + folder);
+    for (const auto& path : Contents(session.home)) {
+      ASSERT_EQ(chown(path.c_str(), user, user), 0);
+    }
+    ASSERT_EQ(chown(session.home.c_str(), user, user), 0);
+    ASSERT_EQ(chown(session.runtime.c_str(), user, user), 0);
+    const std::vector<fs::path> before = Contents(session.home);
+    const pid_t copy = Start(session);
+    ASSERT_TRUE(Opened(copy, 10s));
+    EXPECT_EQ(Contents(session.home), before);
+    EXPECT_TRUE(fs::is_empty(session.runtime));
+  }
+}
+
+// A link planted in the middle of a folder's path is not followed: that folder is not used.
+TEST_F(SingleCopyTest, ALinkInTheMiddleOfAFoldersPathIsNotFollowed) {
+  {
+    SCOPED_TRACE("the runtime folder's path");
+    Session session = NewSession("runtime-link");
+    const std::string real = RuntimeLock(session);
+    fs::create_directory_symlink(fs::path(session.runtime).parent_path(),
+                                 base_ + "/runtime-link/link");
+    session.runtime = base_ + "/runtime-link/link/runtime";
+    ExpectOneCopy(session, StateLock(session));
+    EXPECT_FALSE(fs::exists(real));
+  }
+  {
+    SCOPED_TRACE("the state folder's path");
+    Session session = NewSession("state-link");
+    session.runtime.clear();
+    const std::string elsewhere = MakeFolder("state-link/elsewhere", 0700);
+    fs::create_directory_symlink(elsewhere, session.home + "/.local");
+    const pid_t copy = Start(session);
+    ASSERT_TRUE(Opened(copy, 10s));
+    EXPECT_TRUE(fs::is_empty(elsewhere));
   }
 }
 

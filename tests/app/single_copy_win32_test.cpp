@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -49,11 +50,11 @@ class SingleCopyTest : public testing::Test {
   }
 
   // The windows that the copies started here show; other programs' windows do not count.
-  int ShownWindows() const {
+  std::vector<HWND> ShownWindows() const {
     struct Search {
       const std::vector<DWORD>& ids;
-      int shown;
-    } search{ids_, 0};
+      std::vector<HWND> shown;
+    } search{ids_, {}};
     EnumWindows(
         [](HWND window, LPARAM found) -> BOOL {
           auto& search = *reinterpret_cast<Search*>(found);
@@ -63,7 +64,7 @@ class SingleCopyTest : public testing::Test {
           GetClassNameW(window, name, 32);
           if (std::find(search.ids.begin(), search.ids.end(), id) != search.ids.end() &&
               std::wstring(name) == L"MirevaForm" && IsWindowVisible(window)) {
-            ++search.shown;
+            search.shown.push_back(window);
           }
           return TRUE;
         },
@@ -71,14 +72,21 @@ class SingleCopyTest : public testing::Test {
     return search.shown;
   }
 
-  // True once the copies show this many windows, as a running first copy shows one.
-  bool Shows(int windows, std::chrono::milliseconds patience) const {
+  // True once `holds` does, while this thread's own windows get their messages.
+  static bool Eventually(const std::function<bool()>& holds, std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     do {
-      if (ShownWindows() == windows) return true;
+      MSG message;
+      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+      if (holds()) return true;
       std::this_thread::sleep_for(10ms);
     } while (std::chrono::steady_clock::now() < deadline);
     return false;
+  }
+
+  // True once the copies show this many windows, as a running first copy shows one.
+  bool Shows(std::size_t windows, std::chrono::milliseconds patience) const {
+    return Eventually([&] { return ShownWindows().size() == windows; }, patience);
   }
 
   std::vector<HANDLE> started_;
@@ -90,7 +98,7 @@ TEST_F(SingleCopyTest, SecondCopyEndsAtOnceShowsNothingAndLeavesTheFirstRunning)
   ASSERT_TRUE(Shows(1, 20s));
   const HANDLE second = Start();
   EXPECT_EQ(ExitStatus(second, 10s), 0u);
-  EXPECT_EQ(ShownWindows(), 1);
+  EXPECT_EQ(ShownWindows().size(), 1u);
   EXPECT_EQ(ExitStatus(first, 200ms), std::nullopt);
 }
 
@@ -117,7 +125,41 @@ TEST_F(SingleCopyTest, OfCopiesStartedTogetherExactlyOneStays) {
     }
   }
   EXPECT_EQ(running, 1);
-  EXPECT_EQ(ShownWindows(), 1);
+  EXPECT_EQ(ShownWindows().size(), 1u);
+}
+
+// A second start brings the running copy's window forward over the window the user was working
+// in: on top and in the foreground.
+TEST_F(SingleCopyTest, ASecondStartBringsACoveredWindowForward) {
+  Start();
+  ASSERT_TRUE(Shows(1, 20s));
+  const HWND form = ShownWindows().front();
+  RECT frame{};
+  GetWindowRect(form, &frame);
+  const POINT centre{(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+  // Another program's window over it, of a class that answers the pointer.
+  WNDCLASSW coverClass{};
+  coverClass.lpfnWndProc = DefWindowProcW;
+  coverClass.hInstance = GetModuleHandleW(nullptr);
+  coverClass.lpszClassName = L"Cover";
+  RegisterClassW(&coverClass);
+  const HWND cover =
+      CreateWindowExW(0, L"Cover", L"cover", WS_OVERLAPPEDWINDOW | WS_VISIBLE, frame.left - 20,
+                      frame.top - 20, frame.right - frame.left + 40, frame.bottom - frame.top + 40,
+                      nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(cover, nullptr);
+  SetForegroundWindow(cover);
+  const auto inFront = [&](HWND window) {
+    return GetForegroundWindow() == window &&
+           GetAncestor(WindowFromPoint(centre), GA_ROOT) == window;
+  };
+  ASSERT_TRUE(Eventually([&] { return inFront(cover); }, 10s)) << "the cover came to the front";
+
+  const HANDLE second = Start();
+  EXPECT_EQ(ExitStatus(second, 10s), 0u);
+  EXPECT_TRUE(Eventually([&] { return inFront(form); }, 10s));
+  EXPECT_EQ(ShownWindows().size(), 1u);
+  DestroyWindow(cover);
 }
 
 }  // namespace

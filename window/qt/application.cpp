@@ -2,8 +2,14 @@
 
 #include <unistd.h>
 #include <QApplication>
+#include <QSocketNotifier>
+#include <QThreadPool>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+
+#include "window/qt/x11_activation.h"
 
 namespace mireva {
 namespace {
@@ -24,6 +30,16 @@ void QuietConnect(QtMsgType type, const QMessageLogContext&, const QString&) {
   }
 }
 
+// The raster engine cuts every fill of 96 rows or more (the result box's scroll bar) into pieces
+// for the global thread pool and waits for them. Left alone, the pool starts a thread a piece in
+// the middle of the first paint, and on a busy machine each start is a wait for a processor: one
+// thread, started while the window is being built, takes every piece.
+void KeepFillsOnOneStartedThread() {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  pool->setMaxThreadCount(1);
+  pool->start([] {});
+}
+
 }  // namespace
 
 struct Application::Native {
@@ -39,6 +55,7 @@ std::unique_ptr<Application> Application::Open(int& argc, char** argv,
   const QtMessageHandler previous = qInstallMessageHandler(QuietConnect);
   auto native = std::unique_ptr<Native>(new Native{QApplication(argc, argv)});
   qInstallMessageHandler(previous);
+  KeepFillsOnOneStartedThread();
   QApplication::setApplicationName(QString::fromUtf8(identity.name));
   QApplication::setApplicationVersion(QString::fromUtf8(identity.version));
   QGuiApplication::setDesktopFileName(QString::fromUtf8(identity.desktopEntry));
@@ -50,6 +67,27 @@ Application::~Application() = default;
 
 int Application::Run() {
   return native_->app.exec();
+}
+
+void Application::Watch(int descriptor, std::function<void()> ready) {
+  auto* notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, &native_->app);
+  QObject::connect(notifier, &QSocketNotifier::activated, std::move(ready));
+}
+
+// Every window of the program is restored and raised; an open message box, which waits for an
+// answer, takes the focus before the window it belongs to.
+void Application::BringForward() {
+  QWidget* front = QApplication::activeModalWidget();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    if (!front) front = window;
+  }
+  if (!front) return;
+  // A window manager that guards the focus weighs the request's time against the user's last
+  // input, and the toolkit would send the time of the last event it saw, long past.
+  if (!ActivateOnX11(front->winId())) front->activateWindow();
 }
 
 }  // namespace mireva

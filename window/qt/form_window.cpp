@@ -1,5 +1,8 @@
 // The window as a top-level QWidget of fixed size.
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QExposeEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -9,6 +12,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 #include <utility>
 
@@ -44,6 +48,32 @@ class CentredWindow : public QWidget {
 
  private:
   bool framed_ = false;
+};
+
+// The window is exposed twice as it maps, in one batch with its activation and the pointer's
+// entry, and the toolkit paints each expose before it reads what follows: the focused box and a
+// control under the pointer were drawn again a moment later, a second frame a round trip behind
+// the first. Held back and handed on as one posted event, the exposes are painted once those have
+// been taken in, and the first frame is drawn once, as it stays.
+class FirstFrameAfterPendingEvents : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Expose) return false;
+    auto* window = static_cast<QWindow*>(watched);
+    if (!event->spontaneous()) {  // the one posted here: the first frame is drawn now
+      window->removeEventFilter(this);
+      return false;
+    }
+    if (!window->isExposed()) return false;
+    if (!posted_) {
+      posted_ = true;
+      QCoreApplication::postEvent(window, new QExposeEvent(QRect(QPoint(), window->size())));
+    }
+    return true;
+  }
+
+ private:
+  bool posted_ = false;
 };
 
 class QtFormWindow : public FormWindowPeer, public QtWidgetSide {
@@ -90,12 +120,14 @@ class QtFormWindow : public FormWindowPeer, public QtWidgetSide {
     if (toolkitFont_) QApplication::setFont(*std::exchange(toolkitFont_, std::nullopt));
     window_.Centre();
     window_.show();
+    window_.windowHandle()->installEventFilter(&firstFrame_);
     window_.activateWindow();
   }
   void Close() override { window_.close(); }
   bool Shown() const override { return window_.isVisible(); }
 
  private:
+  FirstFrameAfterPendingEvents firstFrame_;
   CentredWindow window_;
   std::optional<QFont> toolkitFont_;
 };

@@ -14,7 +14,6 @@
 namespace mireva {
 namespace {
 
-constexpr wchar_t kFormClass[] = L"MirevaForm";
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 

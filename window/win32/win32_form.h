@@ -14,6 +14,9 @@
 
 namespace mireva {
 
+// The window class of the program's window, by which a second start finds it.
+inline constexpr wchar_t kFormClass[] = L"MirevaForm";
+
 class Win32FormWindow : public FormWindowPeer, public Win32Container {
  public:
   Win32FormWindow();

@@ -1,0 +1,66 @@
+"""A virtual X screen under a window manager (openbox), as on a desktop, for the tests that
+start the real window on it."""
+import os
+import subprocess
+import time
+
+from Xlib import X, display
+
+PATIENCE_S = 15
+
+
+def wait_for(what, patience=PATIENCE_S):
+    deadline = time.monotonic() + patience
+    while time.monotonic() < deadline:
+        found = what()
+        if found:
+            return found
+        time.sleep(0.05)
+    return None
+
+
+def find_window(root, name):
+    for child in root.query_tree().children:
+        if child.get_wm_name() == name and child.get_attributes().map_state == X.IsViewable:
+            return child
+        found = find_window(child, name)
+        if found:
+            return found
+    return None
+
+
+class Desktop:
+    """Xvfb with openbox running on it; `env` starts a program on its screen, not offscreen."""
+
+    def __init__(self, size):
+        read_end, write_end = os.pipe()
+        self.started = [subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size[0]}x{size[1]}x24",
+             "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)]
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            name = ":" + pipe.readline().strip()
+        self.env = dict(os.environ, DISPLAY=name)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.connection = display.Display(name)
+        self.root = self.connection.screen().root
+        self.started.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                             stdout=subprocess.DEVNULL,
+                                             stderr=subprocess.DEVNULL))
+        wm_check = self.atom("_NET_SUPPORTING_WM_CHECK")
+        if not wait_for(lambda: self.root.get_full_property(wm_check, X.AnyPropertyType)):
+            self.close()
+            raise SystemExit("the window manager did not start")
+
+    def atom(self, name):
+        return self.connection.intern_atom(name)
+
+    def start(self, command, env):
+        self.started.append(subprocess.Popen(command, env=env))
+        return self.started[-1]
+
+    def close(self):
+        for process in reversed(self.started):
+            if process.poll() is None:
+                process.terminate()
+            process.wait()
