@@ -1,7 +1,12 @@
-// The cost of one answer: each calculation and check on the inputs of the worked examples.
+// The cost of one answer: each calculation and check on the inputs of the worked examples, and
+// the reference section's business days at their longest.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "calc/business_days.h"
 #include "calc/calc.h"
+#include "calc/reference.h"
 #include "check/mdlcom.h"
 
 namespace {
@@ -28,6 +33,33 @@ void BM_CalcOffset(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalcOffset);
+
+// The section under the worked example's span: its business days, era dates and holiday names.
+void BM_SpanReference(benchmark::State& state) {
+  std::u16string text;
+  for (auto _ : state) {
+    text.clear();
+    mireva::AppendSpanReference(kBase, kTarget, text);
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_SpanReference);
+
+// The widest span the window allows, 1000/01/01 to 2099/12/31, over every year of holidays.
+void BM_CountBusinessDaysWidest(benchmark::State& state) {
+  using namespace std::chrono;
+  const sys_days first{year{1000} / January / 1}, last{year{2099} / December / 31};
+  for (auto _ : state) benchmark::DoNotOptimize(mireva::CountBusinessDays(first, last));
+}
+BENCHMARK(BM_CountBusinessDaysWidest)->Unit(benchmark::kMicrosecond);
+
+// The most business days the window takes, forward from the first year of holidays.
+void BM_AddBusinessDaysMost(benchmark::State& state) {
+  using namespace std::chrono;
+  const sys_days from{year{1948} / July / 20};
+  for (auto _ : state) benchmark::DoNotOptimize(mireva::AddBusinessDays(from, 999999));
+}
+BENCHMARK(BM_AddBusinessDaysMost)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckDate(benchmark::State& state) {
   for (auto _ : state) {

@@ -17,8 +17,18 @@ enum class Notation { Decimal = 0, Binary = 1, Hexadecimal = 2 };
 
 // The items of the period's unit and direction lists, in list order: a Period's indices count in
 // these.
-inline constexpr std::array<std::u16string_view, 6> kUnitItems = {u"年", u"月", u"日",
-                                                                  u"時", u"分", u"秒"};
+inline constexpr std::array<std::u16string_view, 7> kUnitItems = {u"年", u"月", u"日",    u"時",
+                                                                  u"分", u"秒", u"営業日"};
+// The unit list's indices.
+enum UnitIndex : std::int16_t {
+  kYears,
+  kMonths,
+  kDays,
+  kHours,
+  kMinutes,
+  kSeconds,
+  kBusinessDays,  // days that are neither Saturday, Sunday nor a national holiday
+};
 inline constexpr std::array<std::u16string_view, 2> kDirectionItems = {u"前", u"後"};
 
 // The units that end the span answer's seven quantity lines, in answer order.

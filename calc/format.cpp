@@ -67,7 +67,7 @@ std::u16string FormatValue(SerialDate date, std::u16string_view pattern) {
   std::u16string text;
   while (!pattern.empty()) {
     if (pattern.starts_with(u"aaa")) {
-      text += kWeekdays[weekday{DayOf(date)}.c_encoding()];
+      text += WeekdayText(weekday{DayOf(date)});
       pattern.remove_prefix(3);
       continue;
     }
@@ -109,6 +109,21 @@ std::u16string FormatValue(std::u16string_view text, std::u16string_view pattern
 
 std::u16string DateText(SerialDate date) {
   return FormatValue(date, u"yyyy/mm/dd");
+}
+
+std::u16string DateText(sys_days day) {
+  const year_month_day date{day};
+  std::u16string text;
+  AppendPadded(text, int{date.year()}, 4);
+  text += u'/';
+  AppendPadded(text, unsigned{date.month()}, 2);
+  text += u'/';
+  AppendPadded(text, unsigned{date.day()}, 2);
+  return text;
+}
+
+char16_t WeekdayText(weekday day) {
+  return kWeekdays[day.c_encoding()];
 }
 
 }  // namespace mireva

@@ -24,4 +24,10 @@ std::u16string FormatValue(std::u16string_view text, std::u16string_view pattern
 // "yyyy/mm/dd".
 std::u16string DateText(SerialDate date);
 
+// "yyyy/mm/dd" of a calendar day of any year, the year with at least four digits.
+std::u16string DateText(std::chrono::sys_days day);
+
+// The one-character weekday: 日 月 火 水 木 金 土.
+char16_t WeekdayText(std::chrono::weekday day);
+
 }  // namespace mireva

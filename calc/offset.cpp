@@ -1,4 +1,9 @@
+#include "calc/offset.h"
+
+#include <cmath>
+
 #include "calc/answer.h"
+#include "calc/business_days.h"
 #include "calc/format.h"
 #include "calc/intervals.h"
 #include "calc/number_text.h"
@@ -7,32 +12,46 @@ namespace mireva {
 
 namespace {
 
-// The interval of each of kUnitItems.
+// The interval of each of kUnitItems but the business days.
 Interval UnitInterval(std::int16_t unitIndex) {
-  constexpr Interval kUnits[kUnitItems.size()] = {Interval::Year,   Interval::Month,
-                                                  Interval::Day,    Interval::Hour,
-                                                  Interval::Minute, Interval::Second};
+  constexpr Interval kUnits[] = {Interval::Year, Interval::Month,  Interval::Day,
+                                 Interval::Hour, Interval::Minute, Interval::Second};
   if (unitIndex < 0 || unitIndex >= static_cast<int>(std::size(kUnits))) {
     throw RuntimeFailure::UnknownUnit();
   }
   return kUnits[unitIndex];
 }
 
+SerialDate MoveByBusinessDays(double k, SerialDate date) {
+  // No more business days than the years 100 to 9999 hold days can end inside them.
+  constexpr double kLongest = 10000.0 * 366;
+  if (!(std::abs(k) <= kLongest)) throw RuntimeFailure::DateOutOfRange();
+  const auto count = static_cast<std::int64_t>(k);
+  return ToSerialDate(AddBusinessDays(DayOf(date), count), std::chrono::seconds{0});
+}
+
 }  // namespace
+
+double SignedAmount(const Period& period) {
+  const double amount = RoundHalfEven(TextToDouble(period.amount));
+  return period.directionIndex == 0 ? -amount : amount;  // 0 is 前
+}
+
+SerialDate OffsetResult(const DateTimeFields& base, const Period& period) {
+  const SerialDate baseDate = ReadDate(base), baseTime = ReadTime(base);
+  const double amount = SignedAmount(period);
+  const SerialDate moved = period.unitIndex == kBusinessDays
+                               ? MoveByBusinessDays(amount, baseDate)
+                               : AddInterval(UnitInterval(period.unitIndex), amount, baseDate);
+  const double secondsOfDay = CountIntervals(Interval::Second, SerialDate{0}, baseTime);
+  return AddInterval(Interval::Second, secondsOfDay, moved);
+}
 
 std::int16_t CalcOffset(const DateTimeFields& base, const Period& period, std::u16string& text) {
   return Answer(text, [&](std::u16string& answer) {
-    const SerialDate baseDate = ReadDate(base), baseTime = ReadTime(base);
-    const double amount = TextToDouble(period.amount);
-    const double signedAmount = period.directionIndex == 0 ? -amount : amount;  // 0 is 前
-
-    // Move the date at midnight first, then add the time of day as seconds.
-    SerialDate result = AddInterval(UnitInterval(period.unitIndex), signedAmount, baseDate);
-    const double secondsOfDay = CountIntervals(Interval::Second, SerialDate{0}, baseTime);
-    result = AddInterval(Interval::Second, secondsOfDay, result);
-
-    answer = AnswerOpening(DateTimeHeading(baseDate, baseTime) + u" ～ " + period.amount +
-                           period.unitText + period.directionText);
+    const SerialDate result = OffsetResult(base, period);
+    answer = AnswerOpening(DateTimeHeading(ReadDate(base), ReadTime(base)) + u" ～ " +
+                           period.amount + period.unitText + period.directionText);
     answer += kLineBreak;
     answer += FormatValue(result, u"yyyy/mm/dd hh:nn:ss");
   });

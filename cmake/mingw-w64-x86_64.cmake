@@ -19,6 +19,14 @@ set(CMAKE_C_FLAGS_INIT "-D_WIN32_WINNT=0x0A00 -DWINVER=0x0A00")
 set(CMAKE_CXX_FLAGS_INIT "-D_WIN32_WINNT=0x0A00 -DWINVER=0x0A00")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
+# The same commit builds the same bytes wherever it is checked out and whenever: the linker writes
+# no time stamp into the header, and the checkout's folder appears in no file name the compiler
+# writes down.
+string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--no-insert-timestamp")
+get_filename_component(mireva_checkout ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+string(APPEND CMAKE_C_FLAGS_INIT " -ffile-prefix-map=${mireva_checkout}/=")
+string(APPEND CMAKE_CXX_FLAGS_INIT " -ffile-prefix-map=${mireva_checkout}/=")
+
 # ctest runs the cross-built tests through Wine.
 get_filename_component(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run
                        ABSOLUTE)

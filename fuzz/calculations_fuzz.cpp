@@ -1,9 +1,11 @@
-// Any field texts, notation and list indices: a calculation answers 0 with a well-formed answer
-// or -1 with a one-line description, and fields that pass the checks always give an answer.
+// Any field texts, notation and list indices: a calculation answers 0 with a well-formed answer,
+// under which its reference section follows well-formed, or -1 with a one-line description; and
+// fields that pass the checks always give an answer.
 #include <array>
 
 #include "calc/calc.h"
 #include "calc/failure.h"
+#include "calc/reference.h"
 #include "check/mdlcom.h"
 #include "fuzz/fuzz_input.h"
 #include "tests/answer_shape.h"
@@ -15,6 +17,7 @@ using mireva::DateTimeFields;
 using mireva::kDirectionItems;
 using mireva::kUnitItems;
 using mireva::ShapeOf;
+using mireva::ShapeOfResult;
 using mireva::fuzz::FuzzInput;
 using mireva::fuzz::IsAsciiDigit;
 using mireva::fuzz::Require;
@@ -56,6 +59,10 @@ void FuzzSpan(FuzzInput& input, mireva::Notation notation) {
   std::u16string text;
   const std::int16_t status = mireva::CalcSpan(base, target, notation, text);
   CheckAnswer(status, text, AnswerShape::Span);
+  if (status == 0) {
+    mireva::AppendSpanReference(base, target, text);
+    Require(ShapeOfResult(text) == AnswerShape::Span, "a span's section is well-formed");
+  }
   if (PassesChecks(base) && PassesChecks(target)) {
     Require(status == 0, "fields that pass the checks give a span");
   }
@@ -81,6 +88,10 @@ void FuzzOffset(FuzzInput& input) {
   std::u16string text;
   const std::int16_t status = mireva::CalcOffset(base, period, text);
   CheckAnswer(status, text, AnswerShape::Offset);
+  if (status == 0) {
+    mireva::AppendOffsetReference(base, period, text);
+    Require(ShapeOfResult(text) == AnswerShape::Offset, "an offset's section is well-formed");
+  }
   const bool chosen = !period.unitText.empty() && !period.directionText.empty();
   if (chosen && PassesChecks(base) && IsAmount(period.amount) && status != 0) {
     Require(text == mireva::RuntimeFailure::DateOutOfRange().Description(),

@@ -68,6 +68,8 @@ SEEDS = {
         "offset_hours_after": offset(("1850", "06", "15", "18", "00", "00"), "6", 3, 1),
         "offset_out_of_years": offset(("2024", "01", "31", "00", "00", "00"), "999999", 0, 1),
         "offset_control_amount": offset(("2024", "02", "29", "0", "0", "0"), "1\t", 1, 1),
+        "offset_business_days": offset(("2019", "04", "26", "09", "00", "00"), "000005", 6, 1),
+        "offset_month_end": offset(("2024", "02", "20", "00", "00", "00"), "1", 1, 1),
     },
 }
 

@@ -1,6 +1,6 @@
-// The shape of what 計算 leaves in the result box, as the fuzz targets and the monkey test check
-// it: ten lines for a span, four for an offset, joined by CR LF with none after the last, or a
-// single line that describes a failure.
+// The shape of an answer, as the fuzz targets and the monkey test check it: ten lines for a span,
+// four for an offset, joined by CR LF with none after the last, or a single line that describes a
+// failure; and of what 計算 leaves in the result box, an answer with its reference section.
 #pragma once
 
 #include <cstddef>
@@ -46,6 +46,22 @@ inline AnswerShape ShapeOf(std::u16string_view text) {
     if (kDateTime[i] == u'0' ? !digit : line[i] != kDateTime[i]) return AnswerShape::Malformed;
   }
   return AnswerShape::Offset;
+}
+
+// What 計算 leaves in the result box: an answer, a blank line and its reference section, whose
+// heading and lines are never empty; or a failure's description alone.
+inline AnswerShape ShapeOfResult(std::u16string_view text) {
+  constexpr std::u16string_view kSection = u"\r\n\r\n◇◇◇参考◇◇◇";
+  const std::size_t at = text.find(kSection);
+  const AnswerShape answer = ShapeOf(text.substr(0, at));
+  const bool isAnswer = answer == AnswerShape::Span || answer == AnswerShape::Offset;
+  if (at == text.npos) return isAnswer ? AnswerShape::Malformed : answer;
+  const std::vector<std::u16string_view> lines = Lines(text.substr(at + 4));
+  if (!isAnswer || lines.size() < 2) return AnswerShape::Malformed;
+  for (const std::u16string_view line : lines) {
+    if (line.empty() || line.find_first_of(u"\r\n") != line.npos) return AnswerShape::Malformed;
+  }
+  return answer;
 }
 
 }  // namespace mireva

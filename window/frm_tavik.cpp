@@ -6,6 +6,7 @@
 
 #include "calc/current_date_time.h"
 #include "calc/format.h"
+#include "calc/reference.h"
 #include "check/check_input.h"
 #include "check/field_colors.h"
 #include "window/message_box.h"
@@ -218,13 +219,19 @@ void FrmTavik::CmdEnd_Click() {
   Form.Close();
 }
 
+// An answer gets its reference section under it; a failure's description stands alone.
 void FrmTavik::CmdCal_Click() {
   if (CheckInput() != 0) return;
   std::u16string result;
+  const DateTimeFields base = Fields(0);
   if (OptTo[0].Value() == -1) {
-    CalcSpan(Fields(0), Fields(3), ChosenNotation(), result);
+    const DateTimeFields target = Fields(3);
+    if (CalcSpan(base, target, ChosenNotation(), result) == 0) {
+      AppendSpanReference(base, target, result);
+    }
   } else {
-    CalcOffset(Fields(0), ChosenPeriod(), result);
+    const Period period = ChosenPeriod();
+    if (CalcOffset(base, period, result) == 0) AppendOffsetReference(base, period, result);
   }
   TxtRslt.SetText(result);
 }

@@ -9,7 +9,7 @@
 namespace mireva {
 namespace {
 
-enum Unit : std::int16_t { kYear, kMonth, kDay, kHour, kMinute, kSecond };
+enum Unit : std::int16_t { kYear, kMonth, kDay, kHour, kMinute, kSecond, kBusinessDay };
 enum Direction : std::int16_t { kBefore, kAfter };
 
 Period MakePeriod(std::u16string amount, Unit unit, Direction direction) {
@@ -78,7 +78,7 @@ TEST(CalcOffset, MovesTheDateThenAddsTheTimeOfDay) {
 
 TEST(CalcOffset, AZeroAmountGivesTheBaseItselfAsTyped) {
   for (const std::u16string zero : {u"0", u"00", u"000000"}) {
-    for (std::int16_t unit = kYear; unit <= kSecond; ++unit) {
+    for (std::int16_t unit = kYear; unit <= kBusinessDay; ++unit) {
       for (Direction direction : {kBefore, kAfter}) {
         std::u16string text;
         EXPECT_EQ(CalcOffset(kBase, MakePeriod(zero, Unit(unit), direction), text), 0);
@@ -87,6 +87,34 @@ TEST(CalcOffset, AZeroAmountGivesTheBaseItselfAsTyped) {
                             u"2024/01/15 10:30:00");
       }
     }
+  }
+}
+
+TEST(CalcOffset, MovesByBusinessDaysKeepingTheTimeOfDay) {
+  std::u16string text;
+  EXPECT_EQ(CalcOffset(kBase, MakePeriod(u"5", kBusinessDay, kAfter), text), 0);
+  EXPECT_EQ(text,
+            u"2024/01/15(月)10:30:00 ～ 5営業日後\r\n"
+            u"\r\n"
+            u"◇◇◇結果◇◇◇\r\n"
+            u"2024/01/22 10:30:00");
+  const struct {
+    DateTimeFields base;
+    Period period;
+    std::u16string result;
+  } cases[] = {
+      // Back over the ten days off of 2019, on from a holiday, and 999999 = 199999 weeks and 4
+      // days.
+      {Fields(u"2019", u"05", u"07", u"23", u"59", u"59"), MakePeriod(u"1", kBusinessDay, kBefore),
+       u"2019/04/26 23:59:59"},
+      {Fields(u"2024", u"02", u"11", u"08", u"00", u"00"), MakePeriod(u"1", kBusinessDay, kAfter),
+       u"2024/02/13 08:00:00"},
+      {Fields(u"2099", u"12", u"31", u"00", u"00", u"00"),
+       MakePeriod(u"999999", kBusinessDay, kAfter), u"5933/01/25 00:00:00"},
+  };
+  for (const auto& c : cases) {
+    CalcOffset(c.base, c.period, text);
+    EXPECT_EQ(Result(text), c.result);
   }
 }
 
@@ -103,7 +131,7 @@ TEST(CalcOffset, AFailureGivesTheDescriptionAloneThenTheNextRequestWorks) {
   const std::u16string unreadable = RuntimeFailure::UnreadableText().Description();
   const std::u16string unknownUnit = RuntimeFailure::UnknownUnit().Description();
   Period badUnit = MakePeriod(u"1", kDay, kAfter);
-  badUnit.unitIndex = 6;
+  badUnit.unitIndex = 7;
   Period negativeUnit = MakePeriod(u"1", kDay, kAfter);
   negativeUnit.unitIndex = -1;
   const struct {
@@ -117,6 +145,9 @@ TEST(CalcOffset, AFailureGivesTheDescriptionAloneThenTheNextRequestWorks) {
        outOfRange},
       {Fields(u"1000", u"01", u"01", u"00", u"00", u"00"), MakePeriod(u"999999", kDay, kBefore),
        outOfRange},
+      {Fields(u"1000", u"01", u"01", u"00", u"00", u"00"),
+       MakePeriod(u"999999", kBusinessDay, kBefore), outOfRange},
+      {kBase, MakePeriod(u"99999999999999999999", kBusinessDay, kAfter), outOfRange},
       {kBase, MakePeriod(u"1\x01", kDay, kAfter), unreadable},
       {kBase, MakePeriod(u"１", kDay, kAfter), unreadable},
       {kBase, MakePeriod(u"", kDay, kAfter), unreadable},

@@ -20,6 +20,8 @@ for file in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   test -f "$root/usr/$file" || { echo "missing /usr/$file"; exit 1; }
 done
 zcat "$root/usr/share/man/man1/mireva.1.gz" | grep -q '^mireva \\- calculate with dates and times'
+# The licence, in Debian's machine-readable form.
+grep -qx 'License: Expat' "$root/usr/share/doc/mireva/copyright"
 file "$root/usr/bin/mireva" | grep -q 'stripped' && ! file "$root/usr/bin/mireva" | grep -q 'not stripped'
 
 control=$scratch/control

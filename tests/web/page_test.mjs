@@ -164,7 +164,9 @@ await check('calculates a span by keyboard alone, as on the desktop', async (pag
   assert.equal(
     await (await named(page, '結果')).evaluate((e) => e.value),
     '2024/01/15(月)10:30:00～2024/03/20(水)08:15:30\n\n◇◇◇結果◇◇◇\n' +
-      '0 年\n2 月\n9 週\n65 日\n1557.76 時間\n93465.50 分\n5607930 秒');
+      '0 年\n2 月\n9 週\n65 日\n1557.76 時間\n93465.50 分\n5607930 秒\n\n◇◇◇参考◇◇◇\n' +
+      '満 0年2か月4日 21時間45分30秒\n初日を含めて 66 日\n営業日 45 日（土日・祝日を除く）\n' +
+      '令和6年1月15日(月)～令和6年3月20日(水・春分の日)');
 });
 
 await check('warns in a modal box that holds the check until it is closed', async (page) => {

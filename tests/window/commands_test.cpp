@@ -11,22 +11,28 @@ constexpr char16_t kSpanAnswer[] =
     u"2024/01/15(月)10:30:00～2024/03/20(水)08:15:30\r\n\r\n◇◇◇結果◇◇◇\r\n"
     u"0 年\r\n2 月\r\n9 週\r\n65 日\r\n1557.76 時間\r\n93465.50 分\r\n5607930 秒";
 
+// The answer in the result box, without the reference section under it.
+std::u16string AnswerShown(const FrmTavik& form) {
+  const std::u16string text = form.TxtRslt.Text();
+  return text.substr(0, text.find(u"\r\n\r\n◇◇◇参考◇◇◇"));
+}
+
 TEST_F(CommandsTest, SpanInEachNotation) {
   TypeDateTime(0, u"20240115103000");
   TypeDateTime(3, u"20240320081530");
   Click(form->CmdCal);
-  EXPECT_EQ(form->TxtRslt.Text(), kSpanAnswer);
+  EXPECT_EQ(AnswerShown(*form), kSpanAnswer);
 
   Click(form->OptDec[1]);
   Click(form->CmdCal);
-  EXPECT_EQ(form->TxtRslt.Text(),
+  EXPECT_EQ(AnswerShown(*form),
             u"2024/01/15(月)10:30:00～2024/03/20(水)08:15:30\r\n\r\n◇◇◇結果◇◇◇\r\n"
             u"0 年\r\n10 月\r\n1001 週\r\n1000001 日\r\n11000010101 時間\r\n"
             u"10110110100011001 分\r\n10101011001000111111010 秒");
 
   Click(form->OptDec[2]);
   Click(form->CmdCal);
-  EXPECT_EQ(form->TxtRslt.Text(),
+  EXPECT_EQ(AnswerShown(*form),
             u"2024/01/15(月)10:30:00～2024/03/20(水)08:15:30\r\n\r\n◇◇◇結果◇◇◇\r\n"
             u"0 年\r\n2 月\r\n9 週\r\n41 日\r\n615 時間\r\n16D19 分\r\n5591FA 秒");
   EXPECT_TRUE(messages.empty());
@@ -40,7 +46,7 @@ TEST_F(CommandsTest, OffsetReplacesThePreviousAnswer) {
   Type(u"100");
   form->CmbToFB.SetListIndex(0);
   Click(form->CmdCal);
-  EXPECT_EQ(form->TxtRslt.Text(),
+  EXPECT_EQ(AnswerShown(*form),
             u"2024/01/15(月)10:30:00 ～ 100日前\r\n\r\n◇◇◇結果◇◇◇\r\n2023/10/07 10:30:00");
 }
 
@@ -55,7 +61,7 @@ TEST_F(CommandsTest, AResultOutsideTheYearsIsDescribedAndTheNextRequestWorks) {
 
   form->TxtToTime.SetText(u"900");
   Click(form->CmdCal);
-  EXPECT_EQ(form->TxtRslt.Text().substr(form->TxtRslt.Text().size() - 19), u"0100/01/01 00:00:00");
+  EXPECT_TRUE(AnswerShown(*form).ends_with(u"0100/01/01 00:00:00"));
 }
 
 TEST_F(CommandsTest, NowFillsTheRowTakesTheRedAndEndsOnItsButton) {
@@ -105,7 +111,7 @@ TEST_F(CommandsTest, TheAnswerCanBeSelectedAndCopiedButNotChanged) {
   form->TxtRslt.SetFocus();
   Type(u"x");
   Press(Key::Delete);
-  EXPECT_EQ(form->TxtRslt.Text(), kSpanAnswer);
+  EXPECT_EQ(AnswerShown(*form), kSpanAnswer);
   Press(Key::CtrlA);
   Press(Key::CtrlC);
   EXPECT_EQ(user->Clipboard().substr(0, 10), u"2024/01/15");

@@ -145,7 +145,7 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<std::ui
     if (span) periodRepainted_ = true;
     if (messages.size() == shown) {
       fault_ = nullptr;
-      const AnswerShape answer = ShapeOf(form->TxtRslt.Text());
+      const AnswerShape answer = ShapeOfResult(form->TxtRslt.Text());
       if (answer != (span ? AnswerShape::Span : AnswerShape::Offset) &&
           answer != AnswerShape::Description) {
         Broke("計算 gave no answer of its mode: \"" + Utf8(form->TxtRslt.Text()) + "\"");
@@ -198,7 +198,7 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<std::ui
     const std::u16string result = form->TxtRslt.Text();
     if (result != result_)
       return "TxtRslt changed outside 計算 and クリア: \"" + Utf8(result) + "\"";
-    if (ShapeOf(result) == AnswerShape::Malformed) return "TxtRslt is malformed";
+    if (ShapeOfResult(result) == AnswerShape::Malformed) return "TxtRslt is malformed";
 
     if (messages.size() != warnings_) {
       if (messages.size() != warnings_ + 1) return "more than one warning at once";

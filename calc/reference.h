@@ -1,0 +1,18 @@
+// The reference section (参考) that the window shows under a span's or an offset's answer: what
+// Japanese office work also asks of the same dates.
+#pragma once
+
+#include <string>
+
+#include "calc/calc.h"
+
+namespace mireva {
+
+// Each appends, to an answer that CalcSpan or CalcOffset built from the same fields, a blank
+// line and the section. Fields that gave a failure give a RuntimeFailure here too.
+void AppendSpanReference(const DateTimeFields& base, const DateTimeFields& target,
+                         std::u16string& answer);
+void AppendOffsetReference(const DateTimeFields& base, const Period& period,
+                           std::u16string& answer);
+
+}  // namespace mireva

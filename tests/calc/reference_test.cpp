@@ -1,0 +1,131 @@
+#include "calc/reference.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/utf8.h"
+
+namespace mireva {
+namespace {
+
+const DateTimeFields kBase{u"2024", u"01", u"15", u"10", u"30", u"00"};
+const DateTimeFields kTarget{u"2024", u"03", u"20", u"08", u"15", u"30"};
+
+std::u16string SpanSection(const DateTimeFields& base, const DateTimeFields& target) {
+  std::u16string text = u"answer";
+  AppendSpanReference(base, target, text);
+  return text;
+}
+
+std::u16string OffsetSection(const DateTimeFields& base, std::u16string amount, std::int16_t unit,
+                             std::int16_t direction) {
+  std::u16string text = u"answer";
+  AppendOffsetReference(base,
+                        {amount, unit, std::u16string(kUnitItems[unit]), direction,
+                         std::u16string(kDirectionItems[direction])},
+                        text);
+  return text;
+}
+
+TEST(SpanReference, TellsTheCompletedPeriodTheDaysTheBusinessDaysAndTheEras) {
+  EXPECT_EQ(Utf8(SpanSection(kBase, kTarget)),
+            Utf8(u"answer\r\n\r\n◇◇◇参考◇◇◇\r\n"
+                 u"満 0年2か月4日 21時間45分30秒\r\n"
+                 u"初日を含めて 66 日\r\n"
+                 u"営業日 45 日（土日・祝日を除く）\r\n"
+                 u"令和6年1月15日(月)～令和6年3月20日(水・春分の日)"));
+}
+
+// The period runs from the earlier to the later whichever comes first; the eras stay in order.
+TEST(SpanReference, MeasuresFromTheEarlierDateTimeWithNoSign) {
+  EXPECT_EQ(Utf8(SpanSection(kTarget, kBase)),
+            Utf8(u"answer\r\n\r\n◇◇◇参考◇◇◇\r\n"
+                 u"満 0年2か月4日 21時間45分30秒\r\n"
+                 u"初日を含めて 66 日\r\n"
+                 u"営業日 45 日（土日・祝日を除く）\r\n"
+                 u"令和6年3月20日(水・春分の日)～令和6年1月15日(月)"));
+}
+
+TEST(SpanReference, LeavesOutTheErasBefore1873AndNotesTheHolidaysWindow) {
+  const DateTimeFields lastOld{u"1872", u"12", u"31", u"23", u"00", u"00"};
+  const DateTimeFields firstSolar{u"1873", u"1", u"1", u"1", u"0", u"0"};
+  EXPECT_EQ(Utf8(SpanSection(lastOld, firstSolar)),
+            Utf8(u"answer\r\n\r\n◇◇◇参考◇◇◇\r\n"
+                 u"満 0年0か月0日 2時間0分0秒\r\n"
+                 u"初日を含めて 2 日\r\n"
+                 u"営業日 2 日（土日・祝日を除く）\r\n"
+                 u"※祝日は1948/07/20から2099/12/31までを数えています"));
+  const DateTimeFields lastCounted{u"2099", u"12", u"31", u"00", u"00", u"00"};
+  EXPECT_TRUE(SpanSection(kBase, lastCounted).ends_with(u"令和81年12月31日(木)"));
+  const DateTimeFields beforeTheAct{u"1948", u"07", u"19", u"00", u"00", u"00"};
+  EXPECT_TRUE(SpanSection(beforeTheAct, kBase)
+                  .ends_with(u"\r\n※祝日は1948/07/20から2099/12/31までを数えています"));
+}
+
+TEST(OffsetReference, NamesTheResultDayAndThePeriodEndByTheCivilCode) {
+  const struct {
+    DateTimeFields base;
+    std::u16string amount;
+    std::int16_t unit, direction;
+    std::u16string_view section;
+  } cases[] = {
+      {kBase, u"1", kMonths, 1,
+       u"2024/02/15(木) 令和6年2月15日\r\n満了日 2024/02/15(木)（初日不算入）"},
+      // The plain offset gives May 30th; the period ends on May 31st.
+      {{u"2023", u"04", u"30", u"09", u"00", u"00"},
+       u"1",
+       kMonths,
+       1,
+       u"2023/05/30(火) 令和5年5月30日\r\n満了日 2023/05/31(水)（初日不算入）"},
+      {{u"2023", u"02", u"28", u"09", u"00", u"00"},
+       u"1",
+       kMonths,
+       1,
+       u"2023/03/28(火) 令和5年3月28日\r\n満了日 2023/03/31(金)（初日不算入）"},
+      {{u"2024", u"02", u"20", u"00", u"00", u"00"},
+       u"1",
+       kMonths,
+       1,
+       u"2024/03/20(水・春分の日) 令和6年3月20日\r\n"
+       u"満了日 2024/03/20(水・春分の日)（初日不算入） → 翌営業日 2024/03/21(木)"},
+      {{u"2023", u"04", u"25", u"00", u"00", u"00"},
+       u"1",
+       kYears,
+       1,
+       u"2024/04/25(木) 令和6年4月25日\r\n満了日 2024/04/25(木)（初日不算入）"},
+      {kBase, u"26", kDays, 1,
+       u"2024/02/10(土) 令和6年2月10日\r\n"
+       u"満了日 2024/02/10(土)（初日不算入） → 翌営業日 2024/02/13(火)"},
+      // Going back, and in the clock's units, no period ends.
+      {kBase, u"100", kDays, 0, u"2023/10/07(土) 令和5年10月7日"},
+      {kBase, u"15", kHours, 1, u"2024/01/16(火) 令和6年1月16日"},
+      {kBase, u"5", kBusinessDays, 1, u"2024/01/22(月) 令和6年1月22日"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf8(OffsetSection(c.base, c.amount, c.unit, c.direction)),
+              Utf8(u"answer\r\n\r\n◇◇◇参考◇◇◇\r\n" + std::u16string(c.section)));
+  }
+}
+
+// The note comes when the result, a business-day move's base, the period's end or the next
+// business day lies outside the holidays' window.
+TEST(OffsetReference, NotesTheHolidaysWindowForEveryDayItCountsOrNames) {
+  const std::u16string note = u"\r\n※祝日は1948/07/20から2099/12/31までを数えています";
+  const DateTimeFields beforeTheAct{u"1948", u"07", u"19", u"00", u"00", u"00"};
+  EXPECT_TRUE(OffsetSection(beforeTheAct, u"1", kBusinessDays, 1).ends_with(note));
+  EXPECT_FALSE(OffsetSection(beforeTheAct, u"1", kDays, 1).ends_with(note));
+  const DateTimeFields lastDay{u"2099", u"12", u"31", u"00", u"00", u"00"};
+  EXPECT_FALSE(OffsetSection(lastDay, u"0", kDays, 1).ends_with(note));
+  EXPECT_EQ(Utf8(OffsetSection(lastDay, u"1", kDays, 1)),
+            Utf8(u"answer\r\n\r\n◇◇◇参考◇◇◇\r\n2100/01/01(金) 令和82年1月1日\r\n"
+                 u"満了日 2100/01/01(金)（初日不算入）" +
+                 note));
+  // A day of 1872 has no era form.
+  const DateTimeFields old{u"1872", u"01", u"01", u"00", u"00", u"00"};
+  EXPECT_EQ(Utf8(OffsetSection(old, u"3", kHours, 1)),
+            Utf8(u"answer\r\n\r\n◇◇◇参考◇◇◇\r\n1872/01/01(月)" + note));
+}
+
+}  // namespace
+}  // namespace mireva
