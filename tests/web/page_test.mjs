@@ -15,7 +15,7 @@ import { launchChromium } from './chromium.mjs';
 
 const [folder, screenshot] = process.argv.slice(2);
 const policy = { 'Content-Security-Policy': pagePolicy };
-let { server, url } = await startServer(folder, policy);
+const { server, url } = await startServer(folder, policy);
 const browser = await launchChromium();
 let failures = 0;
 let passes = 0;
