@@ -1,55 +1,82 @@
-// The web page's weight and speed: the gzip size of each of its files, the time from navigation
-// to the first frame that shows the window (the first contentful paint: the page is empty until
-// the window shows), in headless Chromium over loopback, cache off, median of runs; and the time
-// of one 計算 from its click to the answer, a span of two typed date-times.
+// The web page's weight and speed: the gzip size of each of its files; its first contentful
+// paint (the page is empty until the whole window shows, so this is the window's first frame)
+// against a bare page with one Japanese label in the same fonts (bench/bare_page.html), the two
+// loaded by turns, each in a fresh private profile (no cache, no worker), in headless Chromium
+// over loopback; and the time of one 計算 from its click to the answer, a span of two typed
+// date-times.
 // Usage: node measure_web.mjs PAGE_FOLDER [RUNS]
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { startServer } from './static_server.mjs';
+import { pagePolicy, startServer } from './static_server.mjs';
 import { launchChromium } from '../tests/web/chromium.mjs';
 
 const [folder, runsText = '15'] = process.argv.slice(2);
+// What the first visit loads before the first paint; the worker registers after it, and the
+// browser fetches the manifest and its icons only to install the page as an app.
+const firstPaint = new Set(['index.html', 'mireva.css', 'mireva.js', 'mireva.wasm', 'mireva.png']);
 let total = 0;
+let painted = 0;
 for (const name of readdirSync(folder).sort()) {
   const bytes = readFileSync(join(folder, name));
   const gzipped = gzipSync(bytes, { level: 9 }).length;
   total += gzipped;
-  console.log(`${name.padEnd(12)} ${String(bytes.length).padStart(8)} B  ${String(gzipped).padStart(7)} B gzip`);
+  if (firstPaint.has(name)) painted += gzipped;
+  const mark = firstPaint.has(name) ? '*' : ' ';
+  console.log(`${mark} ${name.padEnd(22)} ${String(bytes.length).padStart(8)} B  ${String(gzipped).padStart(7)} B gzip`);
 }
-console.log(`${'all'.padEnd(12)} ${' '.repeat(10)}  ${String(total).padStart(7)} B gzip (${(total / 1024).toFixed(1)} KiB)`);
+const kib = (bytes) => `${String(bytes).padStart(7)} B gzip (${(bytes / 1024).toFixed(1)} KiB)`;
+console.log(`  ${'first paint (*)'.padEnd(22)} ${' '.repeat(10)}  ${kib(painted)}`);
+console.log(`  ${'all files'.padEnd(22)} ${' '.repeat(10)}  ${kib(total)}`);
 
-const { server, url } = await startServer(folder);
+const page = await startServer(folder, { 'Content-Security-Policy': pagePolicy });
+const bench = await startServer(fileURLToPath(new URL('../bench/', import.meta.url)));
 const browser = await launchChromium();
-const times = [];
-for (let run = 0; run < Number(runsText); run++) {
-  const page = await browser.newPage();
-  await page.setCacheEnabled(false);
-  await page.goto(url);
-  await page.waitForSelector('.mireva-window');
-  times.push(await page.evaluate(() => new Promise((resolve) => {
+
+// The first contentful paint of one first visit, in ms from the navigation.
+async function firstContentfulPaint(url, ready) {
+  const context = await browser.createBrowserContext();
+  const tab = await context.newPage();
+  await tab.goto(url);
+  await tab.waitForSelector(ready);
+  const paint = await tab.evaluate(() => new Promise((resolve) => {
     new PerformanceObserver((list, observer) => {
-      const paint = list.getEntriesByName('first-contentful-paint')[0];
-      if (paint) {
+      const entry = list.getEntriesByName('first-contentful-paint')[0];
+      if (entry) {
         observer.disconnect();
-        resolve(paint.startTime);
+        resolve(entry.startTime);
       }
     }).observe({ type: 'paint', buffered: true });
-  })));
-  await page.close();
+  }));
+  await context.close();
+  return paint;
 }
-times.sort((a, b) => a - b);
-const median = times[Math.floor(times.length / 2)];
-console.log(`first frame: median ${median.toFixed(0)} ms, ${times[0].toFixed(0)}-${times.at(-1).toFixed(0)} ms over ${times.length} runs`);
 
-const page = await browser.newPage();
-await page.goto(url);
-await page.waitForSelector('.mireva-window');
-await page.keyboard.type('20240115103000');
-await page.keyboard.press('Tab');
-await page.keyboard.press('Tab');
-await page.keyboard.type('20240320081530');
-const click = await page.evaluate(() => {
+const bare = [];
+const mireva = [];
+const ratios = [];
+for (let run = 0; run < Number(runsText); run++) {
+  bare.push(await firstContentfulPaint(`${bench.url}bare_page.html`, 'div'));
+  mireva.push(await firstContentfulPaint(page.url, '.mireva-window'));
+  ratios.push(mireva.at(-1) / bare.at(-1));
+}
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const range = (values) => `${Math.min(...values).toFixed(0)}-${Math.max(...values).toFixed(0)} ms`;
+console.log(`first contentful paint over ${bare.length} alternating runs:`);
+console.log(`  bare page  median ${median(bare).toFixed(0)} ms (${range(bare)})`);
+console.log(`  Mireva     median ${median(mireva).toFixed(0)} ms (${range(mireva)})`);
+console.log(`  ratio      ${(median(mireva) / median(bare)).toFixed(2)} × of the medians; ` +
+  `per run ${Math.min(...ratios).toFixed(2)}-${Math.max(...ratios).toFixed(2)} ×`);
+
+const tab = await browser.newPage();
+await tab.goto(page.url);
+await tab.waitForSelector('.mireva-window');
+await tab.keyboard.type('20240115103000');
+await tab.keyboard.press('Tab');
+await tab.keyboard.press('Tab');
+await tab.keyboard.type('20240320081530');
+const click = await tab.evaluate(() => {
   const calculate = [...document.querySelectorAll('button')].find((b) => b.textContent === '計算');
   for (let i = 0; i < 200; i++) calculate.click();
   const start = performance.now();
@@ -58,4 +85,5 @@ const click = await page.evaluate(() => {
 });
 console.log(`計算: ${click.toFixed(0)} µs from the click to the answer`);
 await browser.close();
-server.close();
+page.server.close();
+bench.server.close();

@@ -1,5 +1,6 @@
 // Serves one folder's files over HTTP on 127.0.0.1 only, at a port the system picks.
-// As a program: node static_server.mjs FOLDER prints the address and serves until stopped.
+// As a program: node static_server.mjs FOLDER prints the address and serves the page until
+// stopped, under the Content-Security-Policy a host of the page should send.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, relative, resolve, isAbsolute } from 'node:path';
@@ -8,6 +9,8 @@ import { pathToFileURL } from 'node:url';
 // The browser compiles a .wasm while it downloads only when it arrives as application/wasm.
 const types = {
   '.html': 'text/html; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.webmanifest': 'application/manifest+json',
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.png': 'image/png',
@@ -28,7 +31,13 @@ function fileFor(folder, url) {
   return inside && !inside.startsWith('..') && !isAbsolute(inside) ? file : null;
 }
 
-export async function startServer(folder) {
+// The page needs nothing but its own files: no inline script or style, no eval, only the
+// compiling of its WebAssembly.
+export const pagePolicy =
+  "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'";
+
+// `headers` go with every file served.
+export async function startServer(folder, headers = {}) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     const file = request.method === 'GET' || request.method === 'HEAD' ? fileFor(root, request.url) : null;
@@ -39,7 +48,7 @@ export async function startServer(folder) {
       response.writeHead(file ? 404 : 400, { 'Content-Type': 'text/plain' }).end('Not found\n');
       return;
     }
-    response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-cache' });
+    response.writeHead(200, { ...headers, 'Content-Type': type, 'Cache-Control': 'no-cache' });
     response.end(request.method === 'HEAD' ? undefined : body);
   });
   await new Promise((done, fail) => server.once('error', fail).listen(0, '127.0.0.1', done));
@@ -52,6 +61,6 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
     console.error('usage: node static_server.mjs FOLDER');
     process.exit(2);
   }
-  const { url } = await startServer(folder);
+  const { url } = await startServer(folder, { 'Content-Security-Policy': pagePolicy });
   console.log(`Serving ${join(folder)} at ${url} (Ctrl+C stops)`);
 }

@@ -1,21 +1,37 @@
-// The built page as a person meets it in headless Chromium: what it loads, where the window's
-// controls stand and what a screen reader calls them, a calculation by keyboard, the modal
-// warning, 終了, and a second tab.
+// The built page as a person meets it in headless Chromium, served under the Content-Security-
+// Policy a host sends: what it loads, where the window's controls stand and what a screen reader
+// calls them, a calculation by keyboard, the modal warning, 終了, a second tab; installing it as
+// an app, its use without the network, and a new build taking over.
 // Usage: node page_test.mjs PAGE_FOLDER [SCREENSHOT.png]
+// MIREVA_CMAKE names the cmake that runs the build's script which writes the worker.
 import assert from 'node:assert/strict';
-import { startServer } from '../../scripts/static_server.mjs';
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { pagePolicy, startServer } from '../../scripts/static_server.mjs';
 import { launchChromium } from './chromium.mjs';
 
 const [folder, screenshot] = process.argv.slice(2);
-const { server, url } = await startServer(folder);
+const policy = { 'Content-Security-Policy': pagePolicy };
+const { server, url } = await startServer(folder, policy);
 const browser = await launchChromium();
 let failures = 0;
 let passes = 0;
 
-async function check(name, body) {
-  const page = await browser.newPage();
+// Each check in a private profile of its own, so no worker or cache of another check serves
+// it, unless it asks for the browser's own. Every error and every breach of the policy fails it.
+async function check(name, body, { ownProfile = true } = {}) {
+  const context = ownProfile ? await browser.createBrowserContext() : browser.defaultBrowserContext();
+  const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener('securitypolicyviolation', (event) =>
+      console.error(`refused by ${event.violatedDirective}: ${event.blockedURI}`));
+  });
   try {
     await body(page);
     assert.deepEqual(errors, [], 'errors in the page');
@@ -25,13 +41,32 @@ async function check(name, body) {
     console.log(`FAILED ${name}\n${error.stack}`);
     failures++;
   } finally {
-    await page.close();
+    await (ownProfile ? context : page).close();
   }
 }
 
-async function open(page) {
-  await page.goto(url);
+async function open(page, address = url) {
+  await page.goto(address);
   await page.waitForSelector('.mireva-window');
+}
+
+// The page once its worker keeps the files and answers its requests.
+async function openWithWorker(page, address) {
+  await open(page, address);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await page.waitForSelector('.mireva-window');
+  assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the worker serves the page');
+}
+
+// Types a span and presses 計算; answers the result box's text.
+async function calculateSpan(page) {
+  await page.keyboard.type('20240115103000');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  await page.keyboard.type('20240320081530');
+  await press(page, '計算');
+  return (await named(page, '結果')).evaluate((e) => e.value);
 }
 
 // The element a screen reader knows by `name`.
@@ -46,11 +81,11 @@ async function press(page, caption) {
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
 }
 
-await check('loads its own four files and nothing else, and starts in the base year box', async (page) => {
+await check('loads its own files and nothing else, and starts in the base year box', async (page) => {
   const requested = [];
   page.on('request', (request) => requested.push(new URL(request.url()).pathname));
   await open(page);
-  assert.deepEqual(requested.sort(), ['/', '/mireva.js', '/mireva.png', '/mireva.wasm']);
+  assert.deepEqual(requested.sort(), ['/', '/mireva.css', '/mireva.js', '/mireva.png', '/mireva.wasm']);
   assert.equal(await page.title(), 'Mireva');
   assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), '基準日 年');
 });
@@ -163,6 +198,67 @@ await check('Esc closes the warning as OK does', async (page) => {
   assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), '基準日 年');
 });
 
+// The page suspends the handler under an open message box (Asyncify), and only the functions
+// named in the build's list are made able to. Every function on the stack when a box opens must
+// be one of them, wasm calling wasm with no JavaScript between (a call that left through
+// JavaScript would come back to code that does not know it was suspended); each way to a
+// warning is tried: a bad date, a bad time of the target, and no period.
+function instrumentedFunctions() {
+  const text = execFileSync(process.env.MIREVA_WASM_DIS || 'wasm-dis', [join(folder, 'mireva.wasm')],
+    { encoding: 'utf8', maxBuffer: 1 << 28 });
+  const imports = text.match(/^ \(import "[^"]*" "[^"]*" \(func /gm).length;
+  const bodies = text.split(/^ \(func \$/m).slice(1);
+  const byName = new Map(bodies.map((body) => [body.slice(0, body.search(/\s/)), body]));
+  // Asyncify's state is the global that starting to unwind sets to 1.
+  const unwind = readFileSync(join(folder, 'mireva.js'), 'utf8')
+    .match(/_asyncify_start_unwind"\]=Module\["asm"\]\["(\w+)"\]/)[1];
+  const start = text.match(new RegExp(`\\(export "${unwind}" \\(func \\$(\\w+)\\)\\)`))[1];
+  const state = byName.get(start).match(/\(global\.set (\$\S+)\s+\(i32\.const 1\)/)[1];
+  const instrumented = new Set();
+  for (const [name, body] of byName) {
+    if (body.includes(`(global.get ${state})`)) instrumented.add(Number(name) + imports);
+  }
+  return instrumented;
+}
+
+await check('every function under an open warning can be suspended there', async (page) => {
+  await page.evaluateOnNewDocument(() => {
+    Error.stackTraceLimit = Infinity;
+    window.mirevaStacks = [];
+    const showModal = HTMLDialogElement.prototype.showModal;
+    HTMLDialogElement.prototype.showModal = function () {
+      window.mirevaStacks.push(new Error().stack);
+      return showModal.call(this);
+    };
+  });
+  await open(page);
+  const instrumented = instrumentedFunctions();
+  const warn = async () => {
+    await press(page, '計算');
+    await page.waitForSelector('dialog[open]');
+    const stack = await page.evaluate(() => window.mirevaStacks.pop());
+    const wasm = stack.split('\n').slice(1).map((frame) => frame.match(/wasm-function\[(\d+)\]/)?.[1]);
+    const first = wasm.findIndex(Boolean);
+    assert.ok(first >= 0, stack);
+    assert.ok(wasm.slice(first, wasm.findLastIndex(Boolean) + 1).every(Boolean),
+      `JavaScript between wasm frames:\n${stack}`);
+    for (const index of wasm.filter(Boolean)) {
+      assert.ok(instrumented.has(Number(index)), `function ${index} is not instrumented:\n${stack}`);
+    }
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog'));
+  };
+  await warn(); // no base date
+  await (await named(page, '基準日 年')).focus();
+  await page.keyboard.type('20240115103000');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  await page.keyboard.type('2024032099');
+  await warn(); // the target's hour
+  await (await named(page, '期間を指定')).click();
+  await warn(); // no period
+});
+
 await check('終了 takes the window away', async (page) => {
   await open(page);
   await press(page, '終了');
@@ -171,7 +267,7 @@ await check('終了 takes the window away', async (page) => {
 
 await check('a second tab is a copy of its own, with its own window', async (page) => {
   await open(page);
-  const second = await browser.newPage();
+  const second = await page.browserContext().newPage();
   try {
     await open(second);
     await second.keyboard.type('2024');
@@ -182,15 +278,68 @@ await check('a second tab is a copy of its own, with its own window', async (pag
   }
 });
 
+// In the browser's own profile: it installs nothing from a private one.
+await check('passes the browser\'s check for installing it as an app', async (page) => {
+  await open(page);
+  const session = await page.createCDPSession();
+  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+  const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+  for (const size of ['192x192', '512x512']) {
+    const icon = manifest.icons.find((i) => i.sizes === size);
+    const shown = await page.evaluate(async (src) => {
+      const image = await createImageBitmap(await (await fetch(src)).blob());
+      return `${image.width}x${image.height}`;
+    }, icon.src);
+    assert.equal(shown, size, icon.src);
+  }
+}, { ownProfile: false });
+
+await check('once visited, shows the window and calculates with the network gone', async (page) => {
+  const own = await startServer(folder, policy);
+  await openWithWorker(page, own.url);
+  own.server.closeAllConnections();
+  await new Promise((resolve) => own.server.close(resolve));
+  await page.reload();
+  await page.waitForSelector('.mireva-window');
+  assert.match(await calculateSpan(page), /^2024\/01\/15\(月\)10:30:00～2024\/03\/20\(水\)08:15:30\n/);
+});
+
+await check('a new build of the page replaces the files the worker keeps', async (page) => {
+  const copy = mkdtempSync(join(tmpdir(), 'mireva-page-'));
+  try {
+    cpSync(folder, copy, { recursive: true });
+    const own = await startServer(copy, policy);
+    try {
+      await openWithWorker(page, own.url);
+      const before = await page.evaluate(() => caches.keys());
+      appendFileSync(join(copy, 'mireva.css'), '/* the next build */\n');
+      const web = fileURLToPath(new URL('../../app/web/', import.meta.url));
+      execFileSync(process.env.MIREVA_CMAKE || 'cmake', [`-DPAGE=${copy}`,
+        `-DTEMPLATE=${join(web, 'sw.js.in')}`, '-P', join(web, 'write_worker.cmake')]);
+      // The new worker installs at the next visit and takes over; the visit after that is its.
+      await page.reload();
+      await page.waitForFunction((old) => caches.keys().then((keys) => keys.length === 1 && keys[0] !== old),
+        { timeout: 10000 }, before[0]);
+      await page.reload();
+      await page.waitForSelector('.mireva-window');
+      const css = await page.evaluate(async () => (await caches.match('mireva.css')).text());
+      assert.ok(css.endsWith('/* the next build */\n'), 'the new style sheet is kept');
+      assert.equal(before.length, 1);
+    } finally {
+      own.server.closeAllConnections();
+      own.server.close();
+    }
+  } finally {
+    rmSync(copy, { recursive: true, force: true });
+  }
+});
+
 if (screenshot) {
   const page = await browser.newPage();
   await page.setViewport({ width: 420, height: 400 });
   await open(page);
-  await page.keyboard.type('20240115103000');
-  await page.keyboard.press('Tab');
-  await page.keyboard.press('Tab');
-  await page.keyboard.type('20240320081530');
-  await press(page, '計算');
+  await calculateSpan(page);
   await (await page.$('.mireva-window')).screenshot({ path: screenshot });
 }
 

@@ -36,7 +36,9 @@ class QtResultBox : public QtControl<ResultBoxPeer, QPlainTextEdit> {
   QPlainTextEdit* Make(QWidget& area) override {
     auto* edit = new QPlainTextEdit(&area);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Only a vertical scroll bar: a line wider than the box wraps, as the era line can.
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setTabChangesFocus(true);
     return edit;
   }

@@ -10,50 +10,6 @@ namespace {
 
 using emscripten::val;
 
-// Controls stand where their twips put them, borders inside their sizes; the frames are drawn
-// as on the desktop, a thin line with the caption on its top edge.
-constexpr char kStyleSheet[] = R"css(
-html, body { margin: 0; height: 100%; }
-body { display: flex; align-items: center; justify-content: center; background: Canvas; }
-.mireva-window {
-  position: relative; flex: none; overflow: hidden;
-  background: ButtonFace; color: ButtonText;
-  border: 1px solid #a0a0a0; box-shadow: 0 2px 12px rgb(0 0 0 / 25%);
-}
-.mireva-window *, .mireva-message * { box-sizing: border-box; margin: 0; }
-.mireva-window > *, .mireva-frame > * { position: absolute; }
-.mireva-window input, .mireva-window select, .mireva-window textarea, .mireva-window button,
-.mireva-message button { font: inherit; }
-.mireva-window input[type=text], .mireva-window select, .mireva-window textarea {
-  border: 1px solid #7a7a7a; border-radius: 0; padding: 0 2px; color: FieldText;
-}
-.mireva-window textarea { resize: none; overflow-y: scroll; padding: 1px 2px; }
-.mireva-window button { padding: 0; }
-.mireva-window label { display: flex; align-items: center; gap: 3px; white-space: nowrap; }
-.mireva-window label:has(> input:disabled) { color: GrayText; }
-.mireva-window input[type=radio] { flex: none; }
-.mireva-label { white-space: nowrap; overflow: hidden; }
-.mireva-frame { border: none; padding: 0; min-width: 0; }
-.mireva-frame::before {
-  content: ""; position: absolute; left: 0; right: 0; bottom: 0; top: 0.6em; top: 0.5lh;
-  border: 1px solid #a0a0a0; border-radius: 2px;
-}
-.mireva-frame > legend {
-  top: 0; left: 6px; padding: 0 2px; line-height: normal; background: ButtonFace;
-}
-.mireva-frame:disabled > legend { color: GrayText; }
-.mireva-message {
-  padding: 0; min-width: 240px; max-width: 480px; border: 1px solid #a0a0a0;
-  background: ButtonFace; color: ButtonText; box-shadow: 0 4px 16px rgb(0 0 0 / 30%);
-}
-.mireva-message::backdrop { background: transparent; }
-.mireva-message-title { padding: 4px 8px; background: #e8e8e8; border-bottom: 1px solid #c8c8c8; }
-.mireva-message-body { display: flex; align-items: center; gap: 12px; padding: 16px 16px 12px; }
-.mireva-message-body svg { flex: none; }
-.mireva-message-buttons { display: flex; justify-content: flex-end; gap: 8px; padding: 0 12px 12px; }
-.mireva-message-buttons button { min-width: 75px; height: 24px; }
-)css";
-
 // The families as CSS quotes them, then the Japanese gothic fonts that each platform brings, so a
 // system without the first ones still draws with a font of the same kind.
 std::u16string FontFamilies(const std::vector<std::u16string_view>& families) {
@@ -64,15 +20,6 @@ std::u16string FontFamilies(const std::vector<std::u16string_view>& families) {
   return list +
          u"\"Hiragino Kaku Gothic ProN\", \"Hiragino Sans\", \"Yu Gothic\", Meiryo, "
          u"\"Noto Sans CJK JP\", \"Noto Sans JP\", sans-serif";
-}
-
-void AddStyleSheetOnce() {
-  static bool added = false;
-  if (added) return;
-  added = true;
-  val style = CreateElement("style");
-  style.set("textContent", std::string(kStyleSheet));
-  val::global("document")["head"].call<void>("append", style);
 }
 
 bool CanTakeFocus(const val& element) {
@@ -91,7 +38,6 @@ enum Event { kKeyDown };
 class WebFormWindow : public FormWindowPeer, public WebContainerSide, public WebEventTarget {
  public:
   WebFormWindow() : window_(CreateElement("div")) {
-    AddStyleSheetOnce();
     window_.set("className", std::string("mireva-window"));
     window_.call<void>("setAttribute", std::string("role"), std::string("application"));
     Listen(window_, "keydown", kKeyDown);

@@ -1,4 +1,5 @@
-// The answer box as a read-only <textarea> with its vertical scroll bar always shown.
+// The answer box as a read-only <textarea> with its vertical scroll bar always shown; a line
+// wider than the box wraps.
 #include "window/result_box.h"
 
 #include "window/web/web_color.h"
@@ -17,10 +18,7 @@ std::u16string ReplaceAll(std::u16string text, std::u16string_view from, std::u1
 
 class WebResultBox : public WebControl<ResultBoxPeer> {
  public:
-  WebResultBox() : WebControl(CreateElement("textarea")) {
-    Element().set("wrap", std::string("off"));
-    Element().set("spellcheck", false);
-  }
+  WebResultBox() : WebControl(CreateElement("textarea")) { Element().set("spellcheck", false); }
 
   // A textarea keeps its lines apart by LF alone.
   std::u16string Text() const override {

@@ -39,10 +39,11 @@ inline WebContainerSide& WebContainerOf(ContainerPeer& container) {
   return dynamic_cast<WebContainerSide&>(container);
 }
 
-inline emscripten::val CreateElement(const char* tag) {
-  return emscripten::val::global("document")
-      .call<emscripten::val>("createElement", std::string(tag));
-}
+emscripten::val CreateElement(const char* tag);
+
+// Places `box` at its twips in `container`, in `pointSize` unless that is 0, and appends it.
+void PlaceElement(const emscripten::val& box, const emscripten::val& container, Twips place,
+                  double pointSize);
 
 inline std::string NewGroupName() {
   static int groups = 0;
@@ -65,13 +66,7 @@ class WebControl : public Interface, public WebElementSide, public WebEventTarge
   const emscripten::val& Box() const { return box_; }
 
   void PlaceIn(ContainerPeer& container, Twips place, double pointSize) override {
-    emscripten::val style = box_["style"];
-    style.set("left", CssPixels(place.left));
-    style.set("top", CssPixels(place.top));
-    style.set("width", CssPixels(place.width));
-    style.set("height", CssPixels(place.height));
-    if (pointSize > 0) style.set("fontSize", std::to_string(pointSize) + "pt");
-    WebContainerOf(container).ClientArea().call<void>("append", box_);
+    PlaceElement(box_, WebContainerOf(container).ClientArea(), place, pointSize);
   }
   // Boxes and lists have no caption.
   void SetCaption(std::u16string_view) override {}

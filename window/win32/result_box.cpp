@@ -1,5 +1,6 @@
-// The answer box as a multi-line EDIT with a vertical scroll bar; locked, it is read-only, and
-// its text can still be selected (Ctrl+A, the mouse) and copied.
+// The answer box as a multi-line EDIT with a vertical scroll bar, wrapping a line wider than
+// the box; locked, it is read-only, and its text can still be selected (Ctrl+A, the mouse) and
+// copied.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -13,8 +14,7 @@ namespace {
 
 class Win32ResultBox : public Win32Edit<ResultBoxPeer> {
  public:
-  Win32ResultBox()
-      : Win32Edit(WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL) {}
+  Win32ResultBox() : Win32Edit(WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL) {}
 
  private:
   void Created() override { SetWindowSubclass(Handle(), Subclass, 0, 0); }
