@@ -31,6 +31,12 @@ QUIET_S = 0.25
 PATIENCE_S = 20
 
 
+def running(process):
+    """Whether the process still runs, asked without reaping it, so that its account of memory
+    is still there for os.wait4 (Popen.poll would reap it)."""
+    return os.waitid(os.P_PID, process.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is None
+
+
 class Watcher:
     """One connection to the display that sees every new top-level window and its drawing."""
 
@@ -63,7 +69,7 @@ class Watcher:
             now = time.perf_counter()
             if last_drawing is not None and now - last_drawing >= QUIET_S:
                 break
-            if now - start > PATIENCE_S or process.poll() is not None:
+            if now - start > PATIENCE_S or not running(process):
                 last_drawing = None
                 break
             while self.display.pending_events():
@@ -95,7 +101,7 @@ def run_once(watcher, program, launcher):
         start = time.perf_counter()
         process = subprocess.Popen(launcher + [program], env=env)
         seconds, mapped, drawings = watcher.first_frame(process, start)
-        if process.poll() is None:
+        if running(process):
             process.send_signal(signal.SIGTERM)
         _, status, usage = os.wait4(process.pid, 0)
         process.returncode = status
