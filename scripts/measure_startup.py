@@ -10,7 +10,9 @@ that appears gets a damage object, and the first complete frame is the last draw
 windows go quiet for QUIET_S. The program is then ended, and its peak memory read from the
 kernel's account of it.
 
-Usage: measure_startup.py RUNS PROGRAM [PROGRAM...]
+Usage: measure_startup.py [--launcher COMMAND] RUNS PROGRAM [PROGRAM...]
+With --launcher, each program is started through COMMAND (as `wine PROGRAM.exe`), which must
+become the program's process rather than start it beside itself.
 """
 import os
 import select
@@ -27,6 +29,12 @@ from Xlib.ext import damage
 # Longer than any pause between the drawings of one frame, shorter than a caret's first blink.
 QUIET_S = 0.25
 PATIENCE_S = 20
+
+
+def running(process):
+    """Whether the process still runs, asked without reaping it, so that its account of memory
+    is still there for os.wait4 (Popen.poll would reap it)."""
+    return os.waitid(os.P_PID, process.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is None
 
 
 class Watcher:
@@ -61,7 +69,7 @@ class Watcher:
             now = time.perf_counter()
             if last_drawing is not None and now - last_drawing >= QUIET_S:
                 break
-            if now - start > PATIENCE_S or process.poll() is not None:
+            if now - start > PATIENCE_S or not running(process):
                 last_drawing = None
                 break
             while self.display.pending_events():
@@ -84,16 +92,16 @@ class Watcher:
         return None if last_drawing is None else last_drawing - start, mapped or 0, drawings
 
 
-def run_once(watcher, program):
+def run_once(watcher, program, launcher):
     # Fresh runtime and state folders each time, so no copy, earlier or elsewhere, counts as
     # running.
     with tempfile.TemporaryDirectory() as runtime:
         env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_STATE_HOME=runtime + "/state")
         env.pop("QT_QPA_PLATFORM", None)  # the real window on the X screen
         start = time.perf_counter()
-        process = subprocess.Popen([program], env=env)
+        process = subprocess.Popen(launcher + [program], env=env)
         seconds, mapped, drawings = watcher.first_frame(process, start)
-        if process.poll() is None:
+        if running(process):
             process.send_signal(signal.SIGTERM)
         _, status, usage = os.wait4(process.pid, 0)
         process.returncode = status
@@ -111,19 +119,23 @@ def load_average():
 
 
 def main():
-    runs = int(sys.argv[1])
-    programs = sys.argv[2:]
+    arguments = sys.argv[1:]
+    launcher = []
+    if arguments[:1] == ["--launcher"]:
+        launcher, arguments = [arguments[1]], arguments[2:]
+    runs = int(arguments[0])
+    programs = arguments[1:]
     watcher = Watcher()
     load_before = load_average()
     for program in programs:  # warm the page cache and the font cache
-        run_once(watcher, program)
+        run_once(watcher, program, launcher)
     times = {p: [] for p in programs}
     mapped = {p: [] for p in programs}
     memory = {p: [] for p in programs}
     drawings = {p: [] for p in programs}
     for _ in range(runs):  # side by side, so the machine's moods fall on both alike
         for program in programs:
-            ms, mapped_ms, mib, count = run_once(watcher, program)
+            ms, mapped_ms, mib, count = run_once(watcher, program, launcher)
             times[program].append(ms)
             mapped[program].append(mapped_ms)
             memory[program].append(mib)

@@ -1,4 +1,7 @@
 // The program's Win32 message loop. Windows always has a desktop to show the window on.
+#include <windows.h>
+
+#include <imm.h>
 #include <objbase.h>
 
 #include "window/application.h"
@@ -7,8 +10,14 @@
 namespace mireva {
 
 struct Application::Native {
-  // Active Accessibility's names for the controls live in a COM apartment of this thread.
-  Native() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+  Native() {
+    // No control of the window takes Japanese text: the entry boxes keep the input method off,
+    // the answer box is read-only and the lists only choose. So the input method is shut for
+    // the whole program before its first window, and no window pays for setting it up.
+    ImmDisableIME(static_cast<DWORD>(-1));
+    // Active Accessibility's names for the controls live in a COM apartment of this thread.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  }
   ~Native() { CoUninitialize(); }
 };
 

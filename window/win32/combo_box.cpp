@@ -14,7 +14,9 @@ constexpr int kVisibleItems = 6;
 
 class Win32ComboBox : public Win32Control<ComboBoxPeer> {
  public:
-  Win32ComboBox() : Win32Control(WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST) {}
+  Win32ComboBox()
+      : Win32Control(WC_COMBOBOXW, ROLE_SYSTEM_COMBOBOX,
+                     WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST) {}
 
   void AddItem(std::u16string_view item) override {
     SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
@@ -33,10 +35,9 @@ class Win32ComboBox : public Win32Control<ComboBoxPeer> {
     locked_ = locked;
     if (locked) SendMessageW(Handle(), CB_SHOWDROPDOWN, FALSE, 0);
   }
-  // A list is named after its choice; what the layout calls it describes it.
-  void SetAccessibleName(std::u16string_view name) override {
-    SetAccessibleText(Handle(), Accessible::Description, name);
-  }
+  // A list is named for what it chooses, the unit or the direction, and its value is the choice;
+  // the name is its description too, for readers that announce a list by its choice alone.
+  void SetAccessibleName(std::u16string_view name) override { Describe(name, name); }
 
   HBRUSH Paint(HDC dc) override {
     SetBkColor(dc, Win32FormWindow::ColorOf(color_));

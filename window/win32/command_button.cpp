@@ -12,7 +12,8 @@ namespace {
 class Win32CommandButton : public Win32Control<CommandButtonPeer> {
  public:
   explicit Win32CommandButton(CommandButton& owner)
-      : Win32Control(WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON), owner_(owner) {}
+      : Win32Control(WC_BUTTONW, ROLE_SYSTEM_PUSHBUTTON, WS_TABSTOP | BS_PUSHBUTTON),
+        owner_(owner) {}
 
   void SetCaption(std::u16string_view caption) override {
     SetWindowTextW(Handle(), Wide(caption).c_str());

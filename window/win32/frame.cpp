@@ -30,7 +30,7 @@ const wchar_t* FrameClass() {
 class Win32Frame : public Win32Control<FramePeer>, public Win32Container {
  public:
   // The dialog manager's Tab walks into a WS_EX_CONTROLPARENT window's controls.
-  Win32Frame() : Win32Control(FrameClass(), 0, WS_EX_CONTROLPARENT) {}
+  Win32Frame() : Win32Control(FrameClass(), 0, 0, WS_EX_CONTROLPARENT) {}
 
   HWND ClientArea() const override { return Handle(); }
   Win32FormWindow& Form() const override { return Win32ControlBase::Form(); }
@@ -55,6 +55,8 @@ class Win32Frame : public Win32Control<FramePeer>, public Win32Container {
   void Created() override {
     box_ = CreateWindowExW(0, WC_BUTTONW, L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 0, 0,
                            Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    // The group box is what a screen reader hears of the frame: a grouping named by its caption.
+    ServeAccessibleObject(box_, ROLE_SYSTEM_GROUPING);
     Relayout();
   }
 

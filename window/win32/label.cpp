@@ -11,7 +11,7 @@ namespace {
 
 class Win32Label : public Win32Control<LabelPeer> {
  public:
-  Win32Label() : Win32Control(WC_STATICW, SS_LEFT | SS_NOPREFIX) {}
+  Win32Label() : Win32Control(WC_STATICW, ROLE_SYSTEM_STATICTEXT, SS_LEFT | SS_NOPREFIX) {}
 
   void SetCaption(std::u16string_view caption) override {
     SetWindowTextW(Handle(), Wide(caption).c_str());

@@ -17,7 +17,7 @@ namespace {
 class Win32OptionButton : public Win32Control<OptionButtonPeer> {
  public:
   explicit Win32OptionButton(OptionButton& owner)
-      : Win32Control(WC_BUTTONW, BS_RADIOBUTTON), owner_(owner) {}
+      : Win32Control(WC_BUTTONW, ROLE_SYSTEM_RADIOBUTTON, BS_RADIOBUTTON), owner_(owner) {}
 
   void SetCaption(std::u16string_view caption) override {
     SetWindowTextW(Handle(), Wide(caption).c_str());

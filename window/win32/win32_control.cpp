@@ -1,8 +1,5 @@
 #include "window/win32/win32_control.h"
 
-#include <initguid.h>
-#include <oleacc.h>
-
 #include "window/win32/win32_form.h"
 
 namespace mireva {
@@ -20,6 +17,7 @@ void Win32ControlBase::Place(ContainerPeer& container, Twips place, double point
   form_->Adopt(*this);
   Relayout();
   Created();
+  if (role_) accessible_ = &ServeAccessibleObject(handle, role_);
 }
 
 void Win32ControlBase::Relayout() {
@@ -39,6 +37,13 @@ void Win32ControlBase::ChangeStyle(DWORD remove, DWORD add) {
   const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
   SetWindowLongPtrW(Handle(), GWL_STYLE, (style & ~static_cast<LONG_PTR>(remove)) | add);
   InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void Win32ControlBase::Describe(std::u16string_view name, std::u16string_view description) {
+  if (!accessible_) return;
+  accessible_->name = Wide(name);
+  accessible_->description = Wide(description);
+  form_->Annotation().Annotate(Handle(), *accessible_);
 }
 
 Win32ControlBase::~Win32ControlBase() {
@@ -80,22 +85,6 @@ bool RouteToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     default:
       return false;
   }
-}
-
-// Screen readers ask Active Accessibility for a control's name; a name set here overrides the
-// one it would guess from the neighbouring label.
-void SetAccessibleText(HWND control, Accessible which, std::u16string_view text) {
-  if (text.empty()) return;
-  IAccPropServices* services = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
-    return;
-  }
-  std::wstring wide = Wide(text);
-  services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                           which == Accessible::Name ? PROPID_ACC_NAME : PROPID_ACC_DESCRIPTION,
-                           wide.data());
-  services->Release();
 }
 
 }  // namespace mireva

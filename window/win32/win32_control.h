@@ -4,10 +4,13 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <string>
 #include <string_view>
 
 #include "window/peer.h"
+#include "window/win32/accessible.h"
 
 namespace mireva {
 
@@ -77,15 +80,13 @@ void RegisterContainerClass(const wchar_t* name, WNDPROC procedure);
 // whether it handled the message.
 bool RouteToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-// Gives the control the name a screen reader says, or the description it reads after the name.
-enum class Accessible { Name, Description };
-void SetAccessibleText(HWND control, Accessible which, std::u16string_view text);
-
 // A control of a window class, created when it is placed.
 class Win32ControlBase : public Win32Side {
  public:
-  Win32ControlBase(const wchar_t* windowClass, DWORD style, DWORD exStyle = 0)
-      : class_(windowClass), style_(style), exStyle_(exStyle) {}
+  // role: what a screen reader calls a control of this kind, a ROLE_SYSTEM_* of oleacc.h; 0
+  // leaves the control to the system's standard object (a frame's container).
+  Win32ControlBase(const wchar_t* windowClass, long role, DWORD style, DWORD exStyle = 0)
+      : class_(windowClass), role_(role), style_(style), exStyle_(exStyle) {}
 
   void Place(ContainerPeer& container, Twips place, double pointSize);
   void Relayout() override;
@@ -101,14 +102,19 @@ class Win32ControlBase : public Win32Side {
   HFONT OwnFont() const;
   // Changes style bits, before the window exists or after.
   void ChangeStyle(DWORD remove, DWORD add);
+  // The name a screen reader says, and the description it reads after it; empty texts leave
+  // the system's (a button's caption, a label's text).
+  void Describe(std::u16string_view name, std::u16string_view description);
 
  private:
   const wchar_t* class_;
+  long role_;
   DWORD style_, exStyle_;
   Win32Container* container_ = nullptr;
   Win32FormWindow* form_ = nullptr;
   Twips place_{};
   double pointSize_ = 0;
+  AccessibleFacts* accessible_ = nullptr;  // held by the window
 };
 
 template <class Interface>
@@ -122,9 +128,7 @@ class Win32Control : public Interface, public Win32ControlBase {
   // Boxes and lists have no caption.
   void SetCaption(std::u16string_view) override {}
   // Buttons, frames and labels keep their captions as their names.
-  void SetAccessibleName(std::u16string_view name) override {
-    SetAccessibleText(Handle(), Accessible::Name, name);
-  }
+  void SetAccessibleName(std::u16string_view name) override { Describe(name, u""); }
   void SetEnabled(bool enabled) override { Enable(enabled); }
   void SetFocus() override { Focus(); }
 };

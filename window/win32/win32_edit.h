@@ -34,7 +34,8 @@ inline bool SelectAllOnCtrlA(HWND edit, WPARAM character) {
 template <class Interface>
 class Win32Edit : public Win32Control<Interface> {
  public:
-  explicit Win32Edit(DWORD style) : Win32Control<Interface>(WC_EDITW, style, WS_EX_CLIENTEDGE) {}
+  explicit Win32Edit(DWORD style)
+      : Win32Control<Interface>(WC_EDITW, ROLE_SYSTEM_TEXT, style, WS_EX_CLIENTEDGE) {}
 
   // The EDIT control's own line break is CR LF.
   std::u16string Text() const override { return WindowText(this->Handle()); }

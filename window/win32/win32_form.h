@@ -43,6 +43,9 @@ class Win32FormWindow : public FormWindowPeer, public Win32Container {
   HBRUSH Brush(std::uint32_t color);
   static COLORREF ColorOf(std::uint32_t color);
 
+  // What the controls' names are annotated through, for the window's life.
+  AccessibleAnnotation& Annotation() { return annotation_; }
+
   int NextControlId() { return nextId_++; }
   // Controls placed in the window, put in place again when the DPI changes.
   void Adopt(Win32Side& control) { controls_.push_back(&control); }
@@ -65,6 +68,7 @@ class Win32FormWindow : public FormWindowPeer, public Win32Container {
   std::map<std::uint32_t, HBRUSH> brushes_;
   std::vector<Win32Side*> controls_;
   HICON bigIcon_ = nullptr, smallIcon_ = nullptr;
+  AccessibleAnnotation annotation_;
   int nextId_ = 100;  // clear of IDOK and IDCANCEL, which no control of ours answers to
 };
 

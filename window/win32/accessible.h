@@ -1,0 +1,43 @@
+// What a screen reader hears of a control: its role and name, served as the control's own
+// Active Accessibility object and annotated through the system's property service as well.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// oleacc.h's, declared here so that accessible.cpp can define the interface identifiers.
+struct IAccPropServices;
+
+namespace mireva {
+
+struct AccessibleFacts {
+  long role;                       // a ROLE_SYSTEM_* of oleacc.h
+  std::wstring name, description;  // empty leaves the standard object's
+};
+
+// Answers WM_GETOBJECT for the control's client area with the standard object of its window,
+// told the facts: the role, and the name and description once they are filled in. A list's
+// value is its choice, and a radio button's state says whether it is chosen, read from the window
+// when asked. The window holds the facts until it goes.
+AccessibleFacts& ServeAccessibleObject(HWND control, long role);
+
+// The system's annotation service (IAccPropServices), asked for once for all the controls of a
+// window, for clients that look there rather than at a control's own object; where the system
+// has none, annotating does nothing.
+class AccessibleAnnotation {
+ public:
+  AccessibleAnnotation() = default;
+  AccessibleAnnotation(const AccessibleAnnotation&) = delete;
+  AccessibleAnnotation& operator=(const AccessibleAnnotation&) = delete;
+  ~AccessibleAnnotation();
+
+  // Annotates the control's name and description, those that are not empty.
+  void Annotate(HWND control, const AccessibleFacts& facts);
+
+ private:
+  bool asked_ = false;
+  IAccPropServices* services_ = nullptr;
+};
+
+}  // namespace mireva
