@@ -1,6 +1,6 @@
 #include "calc/completed_period.h"
 
-#include <algorithm>
+#include "calc/intervals.h"
 
 namespace mireva {
 
@@ -8,12 +8,10 @@ using namespace std::chrono;
 
 namespace {
 
-// from moved by n calendar months, the day cut to the new month's last, the time of day kept.
+// from moved by n calendar months as an offset moves it, the time of day kept.
 sys_seconds AddMonths(sys_seconds from, months n) {
   const sys_days day = floor<days>(from);
-  const year_month_day date{day};
-  const year_month to = date.year() / date.month() + n;
-  return sys_days{to / std::min(date.day(), (to / last).day())} + (from - day);
+  return sys_seconds{AddCalendarMonths(day, n.count())} + (from - day);
 }
 
 }  // namespace

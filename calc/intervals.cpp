@@ -27,10 +27,7 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 }
 
 SerialDate AddMonths(std::int64_t k, SerialDate date) {
-  const year_month_day from{DayOf(date)};
-  const year_month to = MonthFromCount(MonthCount(from) + k);
-  const day lastDay = (to / last).day();
-  return ToSerialDate(sys_days{to / std::min(from.day(), lastDay)}, TimeOfDay(date));
+  return ToSerialDate(AddCalendarMonths(DayOf(date), k), TimeOfDay(date));
 }
 
 SerialDate AddSeconds(std::int64_t k, SerialDate date) {
@@ -38,6 +35,12 @@ SerialDate AddSeconds(std::int64_t k, SerialDate date) {
 }
 
 }  // namespace
+
+sys_days AddCalendarMonths(sys_days day, std::int64_t k) {
+  const year_month_day from{day};
+  const year_month to = MonthFromCount(MonthCount(from) + k);
+  return sys_days{to / std::min(from.day(), (to / last).day())};
+}
 
 double CountIntervals(Interval interval, SerialDate a, SerialDate b) {
   const year_month_day from{DayOf(a)}, to{DayOf(b)};

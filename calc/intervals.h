@@ -1,6 +1,9 @@
 // Counting and adding calendar and clock intervals between SerialDates.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+
 #include "calc/serial_date.h"
 
 namespace mireva {
@@ -19,6 +22,9 @@ enum class Interval {
 // calendar dates alone, weeks are the days / 7 cut toward zero; hours, minutes and seconds look
 // at the whole readings.
 double CountIntervals(Interval interval, SerialDate a, SerialDate b);
+
+// `day` moved by k calendar months, the day cut to the new month's last day.
+std::chrono::sys_days AddCalendarMonths(std::chrono::sys_days day, std::int64_t k);
 
 // `date` moved by k whole intervals (a k that is not whole is rounded half to even). Years and
 // months cut the day to the new month's last day and keep the time of day.
