@@ -15,14 +15,14 @@ EM_JS(EM_VAL, MakeElement, (const char* tag), {
   return Emval.toHandle(document.createElement(UTF8ToString(tag)));
 });
 
-EM_JS(void, PlaceBox, (EM_VAL box, EM_VAL container, int left, int top, int width, int height,
-                       double pointSize), {
+EM_JS(void, PlaceBox, (EM_VAL box, EM_VAL container, double left, double top, double width,
+                       double height, double pointSize), {
   const element = Emval.toValue(box);
   const style = element.style;
-  style.left = left / 15 + 'px';
-  style.top = top / 15 + 'px';
-  style.width = width / 15 + 'px';
-  style.height = height / 15 + 'px';
+  style.left = left + 'px';
+  style.top = top + 'px';
+  style.width = width + 'px';
+  style.height = height + 'px';
   if (pointSize > 0) style.fontSize = pointSize + 'pt';
   Emval.toValue(container).append(element);
 });
@@ -36,8 +36,9 @@ emscripten::val CreateElement(const char* tag) {
 
 void PlaceElement(const emscripten::val& box, const emscripten::val& container, Twips place,
                   double pointSize) {
-  PlaceBox(box.as_handle(), container.as_handle(), place.left, place.top, place.width, place.height,
-           pointSize);
+  PlaceBox(box.as_handle(), container.as_handle(), TwipsToCssPixels(place.left),
+           TwipsToCssPixels(place.top), TwipsToCssPixels(place.width),
+           TwipsToCssPixels(place.height), pointSize);
 }
 
 }  // namespace mireva

@@ -50,8 +50,12 @@ inline std::string NewGroupName() {
   return "mireva-group-" + std::to_string(++groups);
 }
 
+inline double TwipsToCssPixels(int twips) {
+  return twips / 15.0;
+}
+
 inline std::string CssPixels(int twips) {
-  return std::to_string(twips / 15.0) + "px";
+  return std::to_string(TwipsToCssPixels(twips)) + "px";
 }
 
 template <class Interface>
