@@ -48,11 +48,19 @@ inline AnswerShape ShapeOf(std::u16string_view text) {
   return AnswerShape::Offset;
 }
 
+// Where the reference section begins in what 計算 leaves in the result box: the blank line
+// under the answer, then its heading.
+inline constexpr std::u16string_view kReferenceSection = u"\r\n\r\n◇◇◇参考◇◇◇";
+
+// The answer in what 計算 leaves in the result box, without the reference section under it.
+inline std::u16string_view AnswerPart(std::u16string_view text) {
+  return text.substr(0, text.find(kReferenceSection));
+}
+
 // What 計算 leaves in the result box: an answer, a blank line and its reference section, whose
 // heading and lines are never empty; or a failure's description alone.
 inline AnswerShape ShapeOfResult(std::u16string_view text) {
-  constexpr std::u16string_view kSection = u"\r\n\r\n◇◇◇参考◇◇◇";
-  const std::size_t at = text.find(kSection);
+  const std::size_t at = text.find(kReferenceSection);
   const AnswerShape answer = ShapeOf(text.substr(0, at));
   const bool isAnswer = answer == AnswerShape::Span || answer == AnswerShape::Offset;
   if (at == text.npos) return isAnswer ? AnswerShape::Malformed : answer;

@@ -1,5 +1,6 @@
 // 計算, 現在 and 終了 as a user presses them, and the answer box.
 #include "calc/failure.h"
+#include "tests/answer_shape.h"
 #include "tests/window/window_fixture.h"
 
 namespace mireva {
@@ -13,8 +14,7 @@ constexpr char16_t kSpanAnswer[] =
 
 // The answer in the result box, without the reference section under it.
 std::u16string AnswerShown(const FrmTavik& form) {
-  const std::u16string text = form.TxtRslt.Text();
-  return text.substr(0, text.find(u"\r\n\r\n◇◇◇参考◇◇◇"));
+  return std::u16string(AnswerPart(form.TxtRslt.Text()));
 }
 
 TEST_F(CommandsTest, SpanInEachNotation) {
