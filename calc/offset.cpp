@@ -37,8 +37,7 @@ double SignedAmount(const Period& period) {
   return period.directionIndex == 0 ? -amount : amount;  // 0 is 前
 }
 
-SerialDate OffsetResult(const DateTimeFields& base, const Period& period) {
-  const SerialDate baseDate = ReadDate(base), baseTime = ReadTime(base);
+SerialDate OffsetResult(SerialDate baseDate, SerialDate baseTime, const Period& period) {
   const double amount = SignedAmount(period);
   const SerialDate moved = period.unitIndex == kBusinessDays
                                ? MoveByBusinessDays(amount, baseDate)
@@ -49,9 +48,10 @@ SerialDate OffsetResult(const DateTimeFields& base, const Period& period) {
 
 std::int16_t CalcOffset(const DateTimeFields& base, const Period& period, std::u16string& text) {
   return Answer(text, [&](std::u16string& answer) {
-    const SerialDate result = OffsetResult(base, period);
-    answer = AnswerOpening(DateTimeHeading(ReadDate(base), ReadTime(base)) + u" ～ " +
-                           period.amount + period.unitText + period.directionText);
+    const SerialDate baseDate = ReadDate(base), baseTime = ReadTime(base);
+    const SerialDate result = OffsetResult(baseDate, baseTime, period);
+    answer = AnswerOpening(DateTimeHeading(baseDate, baseTime) + u" ～ " + period.amount +
+                           period.unitText + period.directionText);
     answer += kLineBreak;
     answer += FormatValue(result, u"yyyy/mm/dd hh:nn:ss");
   });

@@ -6,9 +6,10 @@
 
 namespace mireva {
 
-// The base date-time moved by the period: the date at midnight moved first, then the time of day
-// added as seconds. A result outside the years 100 to 9999 is a RuntimeFailure.
-SerialDate OffsetResult(const DateTimeFields& base, const Period& period);
+// The base date-time, read from its fields as `baseDate` and `baseTime`, moved by the period: the
+// date at midnight moved first, then the time of day added as seconds. A result outside the
+// years 100 to 9999 is a RuntimeFailure.
+SerialDate OffsetResult(SerialDate baseDate, SerialDate baseTime, const Period& period);
 
 // The period's amount as a signed whole count: negative for 前 (direction 0), halves to even.
 double SignedAmount(const Period& period);

@@ -124,8 +124,9 @@ void AppendSpanReference(const DateTimeFields& base, const DateTimeFields& targe
 
 void AppendOffsetReference(const DateTimeFields& base, const Period& period,
                            std::u16string& answer) {
-  const sys_days baseDay = DayOf(ReadDate(base));
-  const sys_days resultDay = DayOf(OffsetResult(base, period));
+  const SerialDate baseDate = ReadDate(base);
+  const sys_days baseDay = DayOf(baseDate);
+  const sys_days resultDay = DayOf(OffsetResult(baseDate, ReadTime(base), period));
   std::vector<sys_days> counted = {resultDay};
   if (period.unitIndex == kBusinessDays) counted.push_back(baseDay);
   std::u16string endLine;
