@@ -15,6 +15,12 @@ bool IsDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
 }
 
+int Value(std::u16string_view digits) {
+  int value = 0;
+  for (const char16_t c : digits) value = value * 10 + (c - u'0');
+  return value;
+}
+
 // Full-width ASCII forms (U+FF01 to U+FF5E) as their ASCII forms, the full-width space as a
 // space; then without the spaces and control characters around it.
 std::u16string Folded(std::u16string_view text) {
@@ -41,8 +47,7 @@ class Reader {
     const std::size_t length = static_cast<std::size_t>(
         std::find_if_not(rest_.begin(), rest_.end(), IsDigit) - rest_.begin());
     if (length < fewest || length > most) return std::nullopt;
-    int value = 0;
-    for (const char16_t c : rest_.substr(0, length)) value = value * 10 + (c - u'0');
+    const int value = Value(rest_.substr(0, length));
     rest_.remove_prefix(length);
     return value;
   }
@@ -90,8 +95,8 @@ std::optional<Date> ReadSignedDate(Reader& reader) {
   return std::nullopt;
 }
 
-// "年", "月" and "日" behind the year, the month and the day.
-std::optional<Date> ReadKanjiDate(Reader& reader, std::optional<int> year) {
+// "年", "月" and "日" behind the year read already, the month and the day.
+std::optional<Date> ReadYearMonthDay(Reader& reader, std::optional<int> year) {
   if (!year || !reader.Take(u"年")) return std::nullopt;
   const auto month = reader.Number(1, 2);
   if (!month || !reader.Take(u"月")) return std::nullopt;
@@ -104,7 +109,7 @@ std::optional<Date> ReadKanjiDate(Reader& reader, std::optional<int> year) {
 std::optional<Date> ReadEraDate(Reader& reader) {
   const std::u16string_view era = reader.TakeAny(2);
   const std::optional<int> eraYear = reader.Take(u"元") ? 1 : reader.Number(1, 4);
-  const std::optional<Date> date = ReadKanjiDate(reader, eraYear);
+  const std::optional<Date> date = ReadYearMonthDay(reader, eraYear);
   if (!date) return std::nullopt;
   const auto day =
       EraDay(era, date->year, static_cast<unsigned>(date->month), static_cast<unsigned>(date->day));
@@ -114,21 +119,23 @@ std::optional<Date> ReadEraDate(Reader& reader) {
               static_cast<int>(unsigned{western.day()})};
 }
 
+// "2024年3月20日".
+std::optional<Date> ReadKanjiDate(Reader& reader) {
+  return ReadYearMonthDay(reader, reader.Number(4, 4));
+}
+
 std::optional<Date> ReadDate(Reader& reader) {
-  for (const auto read : {ReadSignedDate, ReadEraDate}) {
+  for (const auto read : {ReadSignedDate, ReadKanjiDate, ReadEraDate}) {
     Reader attempt = reader;
     if (const std::optional<Date> date = read(attempt)) {
       reader = attempt;
       return date;
     }
   }
-  Reader attempt = reader;
-  const std::optional<Date> date = ReadKanjiDate(attempt, attempt.Number(4, 4));
-  if (date) reader = attempt;
-  return date;
+  return std::nullopt;
 }
 
-// "8:15", "08:15:30", "8時15分", "8時15分30秒"; the rest of the text.
+// "8:15", "08:15:30", "8時15分", "8時15分30秒", and nothing behind it.
 std::optional<Time> ReadTime(Reader reader) {
   const auto hour = reader.Number(1, 2);
   if (!hour) return std::nullopt;
@@ -157,9 +164,7 @@ bool ReadDigits(std::u16string_view text, Date& date, std::optional<Time>& time)
     return false;
   }
   const auto part = [text](std::size_t at, std::size_t length) {
-    int value = 0;
-    for (const char16_t c : text.substr(at, length)) value = value * 10 + (c - u'0');
-    return value;
+    return Value(text.substr(at, length));
   };
   date = {part(0, 4), part(4, 2), part(6, 2)};
   if (text.size() == 14) time = Time{part(8, 2), part(10, 2), part(12, 2)};
@@ -201,7 +206,7 @@ std::optional<DateTimeFields> ReadPastedDateTime(std::u16string_view pasted) {
     if (time->second) fields.second = Digits(*time->second, 2);
   }
   if (MdlCom::CheckDate(fields.year, fields.month, fields.day) != 0) return std::nullopt;
-  const std::u16string_view second = fields.second.empty() ? u"00" : fields.second;
+  const std::u16string second = Digits(time ? time->second.value_or(0) : 0, 2);
   if (time && MdlCom::CheckTime(fields.hour, fields.minute, second) != 0) return std::nullopt;
   return fields;
 }

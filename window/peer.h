@@ -47,7 +47,7 @@ class ControlPeer {
 class TextBoxPeer : public ControlPeer {
  public:
   virtual std::u16string Text() const = 0;
-  // Raises the owner's Change inside the write. The text goes in whole, past MaxLength too.
+  // Raises the owner's Change inside the write, which sees the whole text, past MaxLength too.
   virtual void SetText(const std::u16string& text) = 0;
   virtual void SetBackColor(std::uint32_t color) = 0;
   virtual void SetLocked(bool locked) = 0;

@@ -33,9 +33,9 @@ class TextBox : public Control, public EntryField {
   int SelLength() const;
   void SetSelLength(int length);
 
-  // A paste, a drop or the like brings `text` to the selection. Full-width digits become ASCII
-  // ones and control characters go; then, unless Pasting takes the text itself, it replaces the
-  // selection in one write, whose Change sees it whole, and what is then past MaxLength is cut.
+  // A paste, a drop or the like brings `text` to the selection. Unless Pasting takes the text
+  // itself, full-width digits become ASCII ones, control characters go, and the rest replaces the
+  // selection in one write, whose Change sees it whole; what is then past MaxLength is cut.
   void Paste(std::u16string_view text);
 
   std::function<void()> Change;
