@@ -42,6 +42,7 @@ TEST(ReadPastedDateTime, ReadsTheDatesAndTimesOfDocuments) {
       // Full-width digits and signs, and what a copied cell brings around it.
       {u"２０２４／０３／２０　０８：１５", u"2024|03|20|08|15|"},
       {u"２０２４年３月２０日", u"2024|03|20|||"},
+      {u"令和６年３月２０日　８時１５分", u"2024|03|20|08|15|"},
       {u"２０２４０３２０", u"2024|03|20|||"},
       {u" \t2024/03/20\r\n", u"2024|03|20|||"},
   };
