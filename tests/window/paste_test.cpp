@@ -70,17 +70,21 @@ TEST_F(PasteTest, FillingARowClearsTheRedOfABoxWhoseTextStaysTheSame) {
   EXPECT_TRUE(messages.empty());
 }
 
-// No valid date: the text goes into the box alone, filtered and cut, so that 計算 still warns.
+// No valid date: the text goes into the box alone, filtered and cut, and 計算 warns of the date.
 TEST_F(PasteTest, ADateThatIsNoValidOneIsPastedAsAnyOtherText) {
   const std::pair<std::u16string_view, const char*> cases[] = {
-      {u"2023/02/29", "||20|||"},
-      {u"平成32年1月1日", "||32|||"},
+      {u"2023/02/29", "2023|||||"},
+      {u"平成32年1月1日", "3211|||||"},
   };
   for (const auto& [clipboard, row] : cases) {
     Click(form->CmdClear);
-    Paste(form->TxtYMD[2], clipboard);
+    Paste(form->TxtYMD[0], clipboard);
     EXPECT_EQ(RowText(0), row) << Utf8(clipboard);
-    EXPECT_TRUE(HasFocus(form->TxtHNS[0])) << Utf8(clipboard);
+    EXPECT_TRUE(HasFocus(form->TxtYMD[1])) << Utf8(clipboard);
+    const std::size_t shown = messages.size();
+    Click(form->CmdCal);
+    ASSERT_EQ(messages.size(), shown + 1) << Utf8(clipboard);
+    EXPECT_EQ(Utf8(messages.back().prompt), "日付の入力が不正です");
   }
 }
 
