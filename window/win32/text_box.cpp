@@ -6,28 +6,13 @@
 #include <commctrl.h>
 #include <imm.h>
 
-#include <string>
-
 #include "window/text_box.h"
+#include "window/win32/win32_clipboard.h"
 #include "window/win32/win32_edit.h"
 #include "window/win32/win32_form.h"
 
 namespace mireva {
 namespace {
-
-// The clipboard's text; empty when it holds none.
-std::u16string ClipboardText(HWND owner) {
-  std::u16string text;
-  if (!OpenClipboard(owner)) return text;
-  if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* wide = static_cast<const char16_t*>(GlobalLock(memory))) {
-      text = wide;
-      GlobalUnlock(memory);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
 
 class Win32TextBox : public Win32Edit<TextBoxPeer> {
  public:
