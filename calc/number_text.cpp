@@ -7,6 +7,10 @@
 
 #include "calc/failure.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace mireva {
 
 namespace {
@@ -37,6 +41,18 @@ std::size_t WriteScientific(double x, char (&buffer)[32]) {
 #endif
 }
 
+#if defined(__EMSCRIPTEN__) && !defined(__cpp_lib_to_chars)
+// In the browser the script engine reads the text, to the nearest double as strtod does; strtod
+// would bring its long-double arithmetic into the page's download.
+// clang-format off
+EM_JS(double, ReadDecimal, (const char* ascii), { return Number(UTF8ToString(ascii)); });
+// clang-format on
+#elif !defined(__cpp_lib_to_chars)
+double ReadDecimal(const char* ascii) {
+  return std::strtod(ascii, nullptr);
+}
+#endif
+
 // The value of a text of ASCII digits with an optional "-" and ".", or std::nullopt when it does
 // not fit a double: too large, or so small that it rounds to zero (a subnormal fits).
 std::optional<double> ParseDecimal(const std::string& ascii) {
@@ -47,7 +63,7 @@ std::optional<double> ParseDecimal(const std::string& ascii) {
   return value;
 #else
   // strtod's ERANGE also flags subnormals, which from_chars accepts, so judge the value itself.
-  const double value = std::strtod(ascii.c_str(), nullptr);
+  const double value = ReadDecimal(ascii.c_str());
   const bool lostToZero = value == 0 && ascii.find_first_of("123456789") != std::string::npos;
   if (std::isinf(value) || lostToZero) return std::nullopt;
   return value;
