@@ -1,9 +1,9 @@
 // The web page's weight and speed: the gzip size of each of its files; its first contentful
 // paint (the page paints nothing until the whole window shows, so this is the window's first
-// frame; each run checks that 計算 was in it, wired) against a bare page with one Japanese label in the same fonts (bench/bare_page.html), the two
-// loaded by turns, each in a fresh private profile (no cache, no worker), in headless Chromium
-// over loopback; and the time of one 計算 from its click to the answer, a span of two typed
-// date-times.
+// frame; each run checks that 計算 was in it) against a bare page with one Japanese label in the
+// same fonts (bench/bare_page.html), the two loaded by turns, each in a fresh private profile
+// (no cache, no worker), in headless Chromium over loopback; and the time of one 計算 from its
+// click to the answer, a span of two typed date-times.
 // Usage: node measure_web.mjs PAGE_FOLDER [RUNS]
 import { readdirSync, readFileSync } from 'node:fs';
 import { loadavg } from 'node:os';
