@@ -2,15 +2,12 @@
 // opened it is suspended (Asyncify) until it closes, as under a desktop's modal loop, while the
 // page behind it takes no input.
 #include <emscripten.h>
-#include <emscripten/val.h>
 
 #include "window/peer.h"
-#include "window/web/web_text.h"
+#include "window/web/web_dom.h"
 
 namespace mireva {
 namespace {
-
-using emscripten::val;
 
 std::u16string_view CaptionOf(std::int16_t code) {
   switch (code) {
@@ -31,10 +28,22 @@ std::u16string_view CaptionOf(std::int16_t code) {
   }
 }
 
-// Answers the code of the button pressed, or 0 when Esc closed the box.
+// Answers the code of the button pressed, or 0 when Esc closed the box. The buttons' captions
+// come one to a line, in the order of their codes.
 // clang-format off
-EM_ASYNC_JS(int, ShowMessageDialog, (emscripten::EM_VAL handle), {
-  const message = Emval.toValue(handle);
+EM_ASYNC_JS(int, ShowMessageDialog, (const char16_t* titleText, int titleLength,
+                                     const char16_t* promptText, int promptLength, int icon,
+                                     const std::int16_t* codes, const char16_t* captions,
+                                     int captionsLength, int defaultButton), {
+  const message = {
+    title: mirevaText(titleText, titleLength),
+    prompt: mirevaText(promptText, promptLength),
+    icon: icon,
+    buttons: mirevaText(captions, captionsLength).split('\n').map(function(caption, i) {
+      return {code: HEAP16[(codes >> 1) + i], caption: caption};
+    }),
+    defaultButton: defaultButton
+  };
   const icons = {
     16: '<circle cx="16" cy="16" r="15" fill="#d32f2f"/>' +
         '<path d="M10 10l12 12M22 10l-12 12" stroke="#fff" stroke-width="3"/>',
@@ -97,20 +106,15 @@ EM_ASYNC_JS(int, ShowMessageDialog, (emscripten::EM_VAL handle), {
 }  // namespace
 
 std::int16_t ShowNativeMessageBox(const NativeMessage& message) {
-  val buttons = val::array();
+  std::u16string captions;
   for (const std::int16_t code : message.buttons) {
-    val button = val::object();
-    button.set("code", code);
-    button.set("caption", JsText(CaptionOf(code)));
-    buttons.call<void>("push", button);
+    if (!captions.empty()) captions += u'\n';
+    captions += CaptionOf(code);
   }
-  val shown = val::object();
-  shown.set("title", JsText(message.title));
-  shown.set("prompt", JsText(message.prompt));
-  shown.set("icon", message.icon);
-  shown.set("buttons", buttons);
-  shown.set("defaultButton", static_cast<int>(message.defaultButton));
-  return static_cast<std::int16_t>(ShowMessageDialog(shown.as_handle()));
+  return static_cast<std::int16_t>(ShowMessageDialog(
+      message.title.data(), static_cast<int>(message.title.size()), message.prompt.data(),
+      static_cast<int>(message.prompt.size()), message.icon, message.buttons.data(),
+      captions.data(), static_cast<int>(captions.size()), static_cast<int>(message.defaultButton)));
 }
 
 }  // namespace mireva

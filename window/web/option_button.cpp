@@ -8,39 +8,35 @@
 namespace mireva {
 namespace {
 
-using emscripten::val;
-
 enum Event { kClick };
 
 class WebOptionButton : public WebControl<OptionButtonPeer> {
  public:
   explicit WebOptionButton(OptionButton& owner)
-      : WebControl(CreateElement("label"), CreateElement("input")),
-        caption_(CreateElement("span")),
-        owner_(owner) {
-    Element().set("type", std::string("radio"));
-    Box().call<void>("append", Element(), caption_);
+      : WebControl("label", "input"), caption_("span"), owner_(owner) {
+    SetWebText(Element(), "type", u"radio");
+    mireva_dom_append(Box(), caption_);
     // A click, Space or an arrow key: the browser raises click for each choice the user makes,
     // and none for a choice made in code.
     Listen(Element(), "click", kClick);
   }
 
   void PlaceIn(ContainerPeer& container, Twips place, double pointSize) override {
-    Element().set("name", WebContainerOf(container).GroupName());
+    SetWebText(Element(), "name", WebContainerOf(container).GroupName());
     WebControl::PlaceIn(container, place, pointSize);
   }
   void SetCaption(std::u16string_view caption) override {
-    caption_.set("textContent", JsText(caption));
+    SetWebText(caption_, "textContent", caption);
   }
-  bool Chosen() const override { return Element()["checked"].as<bool>(); }
-  void SetChosen(bool chosen) override { Element().set("checked", chosen); }
+  bool Chosen() const override { return mireva_dom_number(Element(), "checked") != 0; }
+  void SetChosen(bool chosen) override { mireva_dom_set_flag(Element(), "checked", chosen); }
 
-  void HandleEvent(int, val) override {
+  void HandleEvent(int) override {
     if (owner_.Click) owner_.Click();
   }
 
  private:
-  val caption_;
+  WebNode caption_;
   OptionButton& owner_;
 };
 

@@ -1,5 +1,5 @@
 // What only the page shows: the colours as drawn.
-#include <emscripten/val.h>
+#include <emscripten.h>
 
 #include "tests/window/window_fixture.h"
 #include "window/web/web_element.h"
@@ -9,17 +9,21 @@ namespace {
 
 using WebControlsTest = WindowTest;
 
-std::string ShownBackground(const Control& control) {
-  return emscripten::val::global("window")
-      .call<emscripten::val>("getComputedStyle", WebElement(control))["backgroundColor"]
-      .as<std::string>();
+// clang-format off
+EM_JS(int, ComputedBackground, (WebHandle element), {
+  return mirevaAnswerText(getComputedStyle(mirevaNodes[element]).backgroundColor);
+});
+// clang-format on
+
+std::u16string ShownBackground(const Control& control) {
+  return TakeWebText(ComputedBackground(WebElement(control)));
 }
 
 TEST_F(WebControlsTest, ColoursAreDrawnAsSet) {
   form->TxtYMD[0].SetBackColor(kRed);
-  EXPECT_EQ(ShownBackground(form->TxtYMD[0]), "rgb(255, 0, 0)");
+  EXPECT_EQ(ShownBackground(form->TxtYMD[0]), u"rgb(255, 0, 0)");
   form->TxtYMD[0].SetBackColor(kWindowBackground);
-  EXPECT_NE(ShownBackground(form->TxtYMD[0]), "rgb(255, 0, 0)");
+  EXPECT_NE(ShownBackground(form->TxtYMD[0]), u"rgb(255, 0, 0)");
   EXPECT_EQ(ShownBackground(form->TxtToTime), ShownBackground(form->TxtRslt))
       << "the shut amount and the answer box both in the button face";
 }

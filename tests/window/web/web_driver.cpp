@@ -6,27 +6,28 @@
 
 #include "tests/window/driver.h"
 #include "window/web/web_element.h"
-#include "window/web/web_text.h"
 
 namespace mireva {
 namespace {
 
-using emscripten::EM_VAL;
-using emscripten::val;
-
 // clang-format off
-EM_ASYNC_JS(void, UserType, (EM_VAL text), { await mirevaType(Emval.toValue(text)); });
+EM_ASYNC_JS(void, UserType, (const char16_t* text, int length), {
+  await mirevaType(mirevaText(text, length));
+});
 EM_ASYNC_JS(void, UserPress, (const char* keys), { await mirevaPress(UTF8ToString(keys)); });
-EM_ASYNC_JS(void, UserClick, (EM_VAL element), {
-  const box = Emval.toValue(element).getBoundingClientRect();
+EM_ASYNC_JS(void, UserClick, (WebHandle element), {
+  const box = mirevaNodes[element].getBoundingClientRect();
   await mirevaClick(box.left + box.width / 2, box.top + box.height / 2);
 });
-EM_ASYNC_JS(void, WriteClipboard, (EM_VAL text), {
-  await navigator.clipboard.writeText(Emval.toValue(text));
+EM_ASYNC_JS(void, WriteClipboard, (const char16_t* text, int length), {
+  await navigator.clipboard.writeText(mirevaText(text, length));
 });
-EM_ASYNC_JS(EM_VAL, ReadClipboard, (), {
-  return Emval.toHandle(await navigator.clipboard.readText());
+// The text read is handed over once the test runs again, not while it is suspended.
+EM_ASYNC_JS(void, ReadClipboard, (), {
+  Module.mirevaClipboard = await navigator.clipboard.readText();
 });
+EM_JS(int, ClipboardRead, (), { return mirevaAnswerText(Module.mirevaClipboard); });
+EM_JS(bool, ListHasFocus, (), { return document.activeElement.tagName === 'SELECT'; });
 EM_ASYNC_JS(int, WaitForPageFocus, (), {
   for (let i = 0; i < 200 && !document.hasFocus(); ++i) {
     await new Promise(function(resolve) { setTimeout(resolve, 10); });
@@ -89,29 +90,32 @@ const char* KeysOf(Key key) {
   return "";
 }
 
-val ActiveElement() {
-  return val::global("document")["activeElement"];
-}
-
 class WebUserDriver : public UserDriver {
  public:
   explicit WebUserDriver(FrmTavik& form) : form_(form) {}
 
   bool WaitUntilActive() override { return form_.Form.Shown() && WaitForPageFocus(); }
 
-  void Type(std::u16string_view text) override { UserType(JsText(text).as_handle()); }
+  void Type(std::u16string_view text) override {
+    UserType(text.data(), static_cast<int>(text.size()));
+  }
   void Press(Key key) override { UserPress(KeysOf(key)); }
-  void Click(const Control& control) override { UserClick(WebElement(control).as_handle()); }
+  void Click(const Control& control) override { UserClick(WebElement(control)); }
   bool HasFocus(const Control& control) const override {
-    return ActiveElement() == WebElement(control);
+    return mireva_dom_is_active(WebElement(control));
   }
 
-  void SetClipboard(std::u16string_view text) override { WriteClipboard(JsText(text).as_handle()); }
-  std::u16string Clipboard() const override { return FromJs(val::take_ownership(ReadClipboard())); }
+  void SetClipboard(std::u16string_view text) override {
+    WriteClipboard(text.data(), static_cast<int>(text.size()));
+  }
+  std::u16string Clipboard() const override {
+    ReadClipboard();
+    return TakeWebText(ClipboardRead());
+  }
 
   // Esc shuts a list that is open and does nothing to one that is shut.
   void CloseOpenList() override {
-    if (ActiveElement()["tagName"].as<std::string>() == "SELECT") UserPress("Escape");
+    if (ListHasFocus()) UserPress("Escape");
   }
   void Settle() override { LetEventsRun(); }
 
