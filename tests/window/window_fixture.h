@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "calc/serial_date.h"
@@ -46,12 +48,34 @@ class WindowTest : public testing::Test {
     Type(digits);
   }
 
+  // The fields the user sees red.
   int RedFields() const {
-    int red = form->TxtToTime.BackColor() == kRed;
-    for (int i = 0; i < 6; ++i) {
-      red += (form->TxtYMD[i].BackColor() == kRed) + (form->TxtHNS[i].BackColor() == kRed);
-    }
+    int red = 0;
+    for (const TextBox* box : form->EntryBoxes()) red += user->ShownBackColor(*box) == kRed;
     return red;
+  }
+
+  // Whether the toolkit shows the control as the control reads: its colour, whether it is
+  // enabled, a box's lock and an entry box's length. A list's lock is no state of any toolkit's;
+  // the suites try it with keys.
+  template <class Field>
+  testing::AssertionResult ShownAsRead(const Field& field) const {
+    std::ostringstream wrong;
+    const auto compare = [&wrong](const char* what, auto seen, auto read) {
+      if (seen != read) wrong << what << " shown " << std::hex << seen << ", read " << read << "; ";
+    };
+    compare("enabled", user->ShownEnabled(field), field.Enabled());
+    if constexpr (requires { field.BackColor(); }) {
+      compare("colour", user->ShownBackColor(field), field.BackColor());
+    }
+    if constexpr (requires { field.Locked(); } && !std::is_same_v<Field, ComboBox>) {
+      compare("locked", user->ShownReadOnly(field), field.Locked());
+    }
+    if constexpr (requires { field.MaxLength(); }) {
+      compare("length", user->ShownMaxLength(field), field.MaxLength());
+    }
+    if (wrong.str().empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << wrong.str();
   }
 
   // 2024-01-15 10:30:00

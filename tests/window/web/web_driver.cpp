@@ -4,6 +4,7 @@
 // the page handles the events.
 #include <emscripten.h>
 
+#include "tests/window/drawn_color.h"
 #include "tests/window/driver.h"
 #include "window/web/web_element.h"
 #include "window/web/web_text.h"
@@ -35,6 +36,11 @@ EM_ASYNC_JS(int, WaitForPageFocus, (), {
 });
 EM_ASYNC_JS(void, LetEventsRun, (), {
   await new Promise(function(resolve) { setTimeout(resolve, 0); });
+});
+// The colour the element's background is drawn in, 0x00BBGGRR.
+EM_JS(int, DrawnBackground, (EM_VAL element), {
+  const rgb = getComputedStyle(Emval.toValue(element)).backgroundColor.match(/[0-9]+/g).map(Number);
+  return rgb[0] | rgb[1] << 8 | rgb[2] << 16;
 });
 // clang-format on
 
@@ -93,9 +99,22 @@ val ActiveElement() {
   return val::global("document")["activeElement"];
 }
 
+// What the browser draws a CSS system colour as, on an element of its own.
+std::uint32_t SystemColor(const char* name) {
+  val probe = val::global("document").call<val>("createElement", std::string("div"));
+  probe["style"].set("backgroundColor", std::string(name));
+  val::global("document")["body"].call<void>("append", probe);
+  const auto color = static_cast<std::uint32_t>(DrawnBackground(probe.as_handle()));
+  probe.call<void>("remove");
+  return color;
+}
+
 class WebUserDriver : public UserDriver {
  public:
-  explicit WebUserDriver(FrmTavik& form) : form_(form) {}
+  explicit WebUserDriver(FrmTavik& form)
+      : form_(form),
+        windowBackground_(SystemColor("Field")),
+        buttonFace_(SystemColor("ButtonFace")) {}
 
   bool WaitUntilActive() override { return form_.Form.Shown() && WaitForPageFocus(); }
 
@@ -115,8 +134,26 @@ class WebUserDriver : public UserDriver {
   }
   void Settle() override { LetEventsRun(); }
 
+  std::uint32_t ShownBackColor(const Control& field) const override {
+    return NeutralColor(static_cast<std::uint32_t>(DrawnBackground(WebElement(field).as_handle())),
+                        windowBackground_, buttonFace_);
+  }
+  // A control in a disabled fieldset is disabled with it.
+  bool ShownEnabled(const Control& control) const override {
+    return !WebElement(control).call<bool>("matches", std::string(":disabled"));
+  }
+  bool ShownReadOnly(const Control& box) const override {
+    return WebElement(box)["readOnly"].as<bool>();
+  }
+  // An input without a limit of ours has -1.
+  int ShownMaxLength(const TextBox& box) const override {
+    const int length = WebElement(box)["maxLength"].as<int>();
+    return length < 0 ? 0 : length;
+  }
+
  private:
   FrmTavik& form_;
+  const std::uint32_t windowBackground_, buttonFace_;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/window/drawn_color.h"
 #include "tests/window/driver.h"
 #include "window/win32/win32_form.h"
 #include "window/win32/win32_handle.h"
@@ -102,6 +103,22 @@ INPUT CharacterInput(char16_t character, bool up) {
   return input;
 }
 
+// The colour of the brush that the control's container gives it to paint with, asked as the
+// control asks: an edit that is read-only or disabled, and a list that is disabled, ask with
+// WM_CTLCOLORSTATIC, the others with WM_CTLCOLOREDIT.
+COLORREF PaintedColor(HWND control) {
+  const bool asStatic =
+      !IsWindowEnabled(control) || GetWindowLongW(control, GWL_STYLE) & ES_READONLY;
+  HDC dc = GetDC(control);
+  const auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageW(GetParent(control), asStatic ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                   reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+  ReleaseDC(control, dc);
+  LOGBRUSH color{};
+  GetObjectW(brush, sizeof color, &color);
+  return color.lbColor;
+}
+
 class Win32UserDriver : public UserDriver {
  public:
   explicit Win32UserDriver(FrmTavik& form) : form_(form) {}
@@ -192,6 +209,27 @@ class Win32UserDriver : public UserDriver {
   }
 
   void Settle() override { DeliverPendingMessages(); }
+
+  std::uint32_t ShownBackColor(const Control& field) const override {
+    return NeutralColor(PaintedColor(Win32Handle(field)), GetSysColor(COLOR_WINDOW),
+                        GetSysColor(COLOR_BTNFACE));
+  }
+  // A child window takes input only while it and every window it stands in are enabled.
+  bool ShownEnabled(const Control& control) const override {
+    for (HWND window = Win32Handle(control); GetWindowLongW(window, GWL_STYLE) & WS_CHILD;
+         window = GetParent(window)) {
+      if (!IsWindowEnabled(window)) return false;
+    }
+    return true;
+  }
+  bool ShownReadOnly(const Control& box) const override {
+    return GetWindowLongW(Win32Handle(box), GWL_STYLE) & ES_READONLY;
+  }
+  // An edit without a limit of ours has the system's, 30000 or more.
+  int ShownMaxLength(const TextBox& box) const override {
+    const auto limit = static_cast<int>(SendMessageW(Win32Handle(box), EM_GETLIMITTEXT, 0, 0));
+    return limit >= 30000 ? 0 : limit;
+  }
 
  private:
   // The input goes into the system's queue; it has arrived once its messages are delivered.
