@@ -61,8 +61,9 @@ class UserDriver {
   virtual std::uint32_t ShownBackColor(const Control& field) const = 0;
   // Whether the control takes the mouse and keys, its shut frame counted.
   virtual bool ShownEnabled(const Control& control) const = 0;
-  // Whether an entry or answer box lets its text be selected and copied but not changed.
-  virtual bool ShownReadOnly(const Control& box) const = 0;
+  // Whether the user can look but change nothing: an entry or answer box whose text can be
+  // selected and copied but not edited, a list that opens nothing and takes no key.
+  virtual bool ShownLocked(const Control& field) const = 0;
   // How many characters the entry box takes from the keys; 0 for no limit.
   virtual int ShownMaxLength(const TextBox& box) const = 0;
 };

@@ -7,7 +7,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "calc/serial_date.h"
@@ -56,8 +55,7 @@ class WindowTest : public testing::Test {
   }
 
   // Whether the toolkit shows the control as the control reads: its colour, whether it is
-  // enabled, a box's lock and an entry box's length. A list's lock is no state of any toolkit's;
-  // the suites try it with keys.
+  // enabled, its lock and an entry box's length.
   template <class Field>
   testing::AssertionResult ShownAsRead(const Field& field) const {
     std::ostringstream wrong;
@@ -68,8 +66,8 @@ class WindowTest : public testing::Test {
     if constexpr (requires { field.BackColor(); }) {
       compare("colour", user->ShownBackColor(field), field.BackColor());
     }
-    if constexpr (requires { field.Locked(); } && !std::is_same_v<Field, ComboBox>) {
-      compare("locked", user->ShownReadOnly(field), field.Locked());
+    if constexpr (requires { field.Locked(); }) {
+      compare("locked", user->ShownLocked(field), field.Locked());
     }
     if constexpr (requires { field.MaxLength(); }) {
       compare("length", user->ShownMaxLength(field), field.MaxLength());

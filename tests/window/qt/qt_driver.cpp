@@ -1,5 +1,6 @@
 // The user as QTest gives one: key events to the focus widget, mouse clicks on a control's widget,
 // offscreen.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -149,10 +150,16 @@ class QtUserDriver : public UserDriver {
   bool ShownEnabled(const Control& control) const override {
     return QtWidget(control)->isEnabled();
   }
-  bool ShownReadOnly(const Control& box) const override {
-    QWidget* widget = QtWidget(box);
+  // A list's lock is no state of Qt's: asked to open, a locked list stays shut.
+  bool ShownLocked(const Control& field) const override {
+    QWidget* widget = QtWidget(field);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->isReadOnly();
-    return qobject_cast<QPlainTextEdit*>(widget)->isReadOnly();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) return edit->isReadOnly();
+    auto& list = *qobject_cast<QComboBox*>(widget);
+    list.showPopup();
+    const bool opened = list.view()->isVisible();
+    list.hidePopup();
+    return !opened;
   }
   // A line edit without a limit of ours has Qt's own, 32767.
   int ShownMaxLength(const TextBox& box) const override {

@@ -37,6 +37,12 @@ EM_ASYNC_JS(int, WaitForPageFocus, (), {
 EM_ASYNC_JS(void, LetEventsRun, (), {
   await new Promise(function(resolve) { setTimeout(resolve, 0); });
 });
+// Whether the element cancels an arrow key sent to it; the key itself does nothing.
+EM_JS(int, CancelsArrowKey, (EM_VAL element), {
+  const key = new KeyboardEvent('keydown', {key: 'ArrowDown', cancelable: true});
+  Emval.toValue(element).dispatchEvent(key);
+  return key.defaultPrevented;
+});
 // The colour the element's background is drawn in, 0x00BBGGRR.
 EM_JS(int, DrawnBackground, (EM_VAL element), {
   const rgb = getComputedStyle(Emval.toValue(element)).backgroundColor.match(/[0-9]+/g).map(Number);
@@ -142,8 +148,11 @@ class WebUserDriver : public UserDriver {
   bool ShownEnabled(const Control& control) const override {
     return !WebElement(control).call<bool>("matches", std::string(":disabled"));
   }
-  bool ShownReadOnly(const Control& box) const override {
-    return WebElement(box)["readOnly"].as<bool>();
+  // A list's lock is no state of the DOM's: a locked list cancels a key that would change it.
+  bool ShownLocked(const Control& field) const override {
+    const val element = WebElement(field);
+    if (!dynamic_cast<const ComboBox*>(&field)) return element["readOnly"].as<bool>();
+    return CancelsArrowKey(element.as_handle());
   }
   // An input without a limit of ours has -1.
   int ShownMaxLength(const TextBox& box) const override {

@@ -222,8 +222,16 @@ class Win32UserDriver : public UserDriver {
     }
     return true;
   }
-  bool ShownReadOnly(const Control& box) const override {
-    return GetWindowLongW(Win32Handle(box), GWL_STYLE) & ES_READONLY;
+  // A list's lock is no state of Windows': F4, which opens an unlocked list, leaves a locked one
+  // shut.
+  bool ShownLocked(const Control& field) const override {
+    HWND window = Win32Handle(field);
+    if (!dynamic_cast<const ComboBox*>(&field))
+      return GetWindowLongW(window, GWL_STYLE) & ES_READONLY;
+    SendMessageW(window, WM_KEYDOWN, VK_F4, 0);
+    const bool opened = SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0);
+    SendMessageW(window, CB_SHOWDROPDOWN, FALSE, 0);
+    return !opened;
   }
   // An edit without a limit of ours has the system's, 30000 or more.
   int ShownMaxLength(const TextBox& box) const override {
