@@ -103,12 +103,18 @@ INPUT CharacterInput(char16_t character, bool up) {
   return input;
 }
 
-// The colour of the brush that the control's container gives it to paint with, asked as the
-// control asks: an edit that is read-only or disabled, and a list that is disabled, ask with
-// WM_CTLCOLORSTATIC, the others with WM_CTLCOLOREDIT.
-COLORREF PaintedColor(HWND control) {
-  const bool asStatic =
-      !IsWindowEnabled(control) || GetWindowLongW(control, GWL_STYLE) & ES_READONLY;
+// An edit that lets its text be selected and copied but not changed.
+bool IsReadOnlyEdit(const Control& field) {
+  return !dynamic_cast<const ComboBox*>(&field) &&
+         GetWindowLongW(Win32Handle(field), GWL_STYLE) & ES_READONLY;
+}
+
+// The colour of the brush that the field's container gives it to paint with, asked as the field
+// asks: a read-only edit and a disabled field ask with WM_CTLCOLORSTATIC, the others with
+// WM_CTLCOLOREDIT.
+COLORREF PaintedColor(const Control& field) {
+  HWND control = Win32Handle(field);
+  const bool asStatic = !IsWindowEnabled(control) || IsReadOnlyEdit(field);
   HDC dc = GetDC(control);
   const auto brush = reinterpret_cast<HBRUSH>(
       SendMessageW(GetParent(control), asStatic ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
@@ -211,8 +217,7 @@ class Win32UserDriver : public UserDriver {
   void Settle() override { DeliverPendingMessages(); }
 
   std::uint32_t ShownBackColor(const Control& field) const override {
-    return NeutralColor(PaintedColor(Win32Handle(field)), GetSysColor(COLOR_WINDOW),
-                        GetSysColor(COLOR_BTNFACE));
+    return NeutralColor(PaintedColor(field), GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_BTNFACE));
   }
   // A child window takes input only while it and every window it stands in are enabled.
   bool ShownEnabled(const Control& control) const override {
@@ -225,9 +230,8 @@ class Win32UserDriver : public UserDriver {
   // A list's lock is no state of Windows': F4, which opens an unlocked list, leaves a locked one
   // shut.
   bool ShownLocked(const Control& field) const override {
+    if (!dynamic_cast<const ComboBox*>(&field)) return IsReadOnlyEdit(field);
     HWND window = Win32Handle(field);
-    if (!dynamic_cast<const ComboBox*>(&field))
-      return GetWindowLongW(window, GWL_STYLE) & ES_READONLY;
     SendMessageW(window, WM_KEYDOWN, VK_F4, 0);
     const bool opened = SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0);
     SendMessageW(window, CB_SHOWDROPDOWN, FALSE, 0);
