@@ -4,6 +4,7 @@
 // the page handles the events.
 #include <emscripten.h>
 
+#include "tests/window/drawn_color.h"
 #include "tests/window/driver.h"
 #include "window/web/web_element.h"
 
@@ -28,6 +29,7 @@ EM_ASYNC_JS(void, ReadClipboard, (), {
 });
 EM_JS(int, ClipboardRead, (), { return mirevaAnswerText(Module.mirevaClipboard); });
 EM_JS(bool, ListHasFocus, (), { return document.activeElement.tagName === 'SELECT'; });
+EM_JS(bool, IsEnabled, (WebHandle element), { return !mirevaNodes[element].matches(':disabled'); });
 EM_ASYNC_JS(int, WaitForPageFocus, (), {
   for (let i = 0; i < 200 && !document.hasFocus(); ++i) {
     await new Promise(function(resolve) { setTimeout(resolve, 10); });
@@ -36,6 +38,17 @@ EM_ASYNC_JS(int, WaitForPageFocus, (), {
 });
 EM_ASYNC_JS(void, LetEventsRun, (), {
   await new Promise(function(resolve) { setTimeout(resolve, 0); });
+});
+// Whether the element cancels an arrow key sent to it; the key itself does nothing.
+EM_JS(int, CancelsArrowKey, (WebHandle element), {
+  const key = new KeyboardEvent('keydown', {key: 'ArrowDown', cancelable: true});
+  mirevaNodes[element].dispatchEvent(key);
+  return key.defaultPrevented;
+});
+// The colour the element's background is drawn in, 0x00BBGGRR.
+EM_JS(int, DrawnBackground, (WebHandle element), {
+  const rgb = getComputedStyle(mirevaNodes[element]).backgroundColor.match(/[0-9]+/g).map(Number);
+  return rgb[0] | rgb[1] << 8 | rgb[2] << 16;
 });
 // clang-format on
 
@@ -90,9 +103,22 @@ const char* KeysOf(Key key) {
   return "";
 }
 
+// What the browser draws a CSS system colour as, on an element of its own.
+std::uint32_t SystemColor(std::u16string_view name) {
+  const WebNode probe("div");
+  SetWebStyle(probe, "backgroundColor", name);
+  mireva_dom_show(probe);
+  const auto color = static_cast<std::uint32_t>(DrawnBackground(probe));
+  mireva_dom_remove(probe);
+  return color;
+}
+
 class WebUserDriver : public UserDriver {
  public:
-  explicit WebUserDriver(FrmTavik& form) : form_(form) {}
+  explicit WebUserDriver(FrmTavik& form)
+      : form_(form),
+        windowBackground_(SystemColor(u"Field")),
+        buttonFace_(SystemColor(u"ButtonFace")) {}
 
   bool WaitUntilActive() override { return form_.Form.Shown() && WaitForPageFocus(); }
 
@@ -119,8 +145,29 @@ class WebUserDriver : public UserDriver {
   }
   void Settle() override { LetEventsRun(); }
 
+  std::uint32_t ShownBackColor(const Control& field) const override {
+    return NeutralColor(static_cast<std::uint32_t>(DrawnBackground(WebElement(field))),
+                        windowBackground_, buttonFace_);
+  }
+  // A control in a disabled fieldset is disabled with it.
+  bool ShownEnabled(const Control& control) const override {
+    return !IsEnabled(WebElement(control));
+  }
+  // A list's lock is no state of the DOM's: a locked list cancels a key that would change it.
+  bool ShownLocked(const Control& field) const override {
+    const WebHandle element = WebElement(field);
+    if (!dynamic_cast<const ComboBox*>(&field)) return mireva_dom_number(element, "readOnly") != 0;
+    return CancelsArrowKey(element);
+  }
+  // An input without a limit of ours has -1.
+  int ShownMaxLength(const TextBox& box) const override {
+    const int length = static_cast<int>(mireva_dom_number(WebElement(box), "maxLength"));
+    return length < 0 ? 0 : length;
+  }
+
  private:
   FrmTavik& form_;
+  const std::uint32_t windowBackground_, buttonFace_;
 };
 
 }  // namespace
