@@ -151,7 +151,7 @@ class WebUserDriver : public UserDriver {
   }
   // A control in a disabled fieldset is disabled with it.
   bool ShownEnabled(const Control& control) const override {
-    return !IsEnabled(WebElement(control));
+    return IsEnabled(WebElement(control));
   }
   // A list's lock is no state of the DOM's: a locked list cancels a key that would change it.
   bool ShownLocked(const Control& field) const override {
