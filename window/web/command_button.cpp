@@ -10,8 +10,7 @@ enum Event { kClick, kKeyDown };
 
 class WebCommandButton : public WebControl<CommandButtonPeer> {
  public:
-  explicit WebCommandButton(CommandButton& owner)
-      : WebControl("button"), owner_(owner) {
+  explicit WebCommandButton(CommandButton& owner) : WebControl("button"), owner_(owner) {
     SetWebText(Element(), "type", u"button");
     Listen(Element(), "click", kClick);
     Listen(Element(), "keydown", kKeyDown);

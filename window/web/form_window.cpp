@@ -49,7 +49,8 @@ class WebFormWindow : public FormWindowPeer, public WebContainerSide, public Web
   // Only the fields and buttons are stops.
   void SetTabOrder(const std::vector<ControlPeer*>& order) override {
     stops_.clear();
-    for (ControlPeer* peer : order) stops_.push_back(dynamic_cast<WebElementSide&>(*peer).Element());
+    for (ControlPeer* peer : order)
+      stops_.push_back(dynamic_cast<WebElementSide&>(*peer).Element());
     stops_.resize(static_cast<std::size_t>(
         mireva_dom_order_tab_stops(stops_.data(), static_cast<int>(stops_.size()))));
   }

@@ -8,9 +8,7 @@ namespace {
 
 class WebLabel : public WebControl<LabelPeer> {
  public:
-  WebLabel() : WebControl("div") {
-    SetWebText(Element(), "className", u"mireva-label");
-  }
+  WebLabel() : WebControl("div") { SetWebText(Element(), "className", u"mireva-label"); }
 
   void SetCaption(std::u16string_view caption) override {
     SetWebText(Element(), "textContent", caption);
