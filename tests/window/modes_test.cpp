@@ -152,6 +152,27 @@ TEST_F(ModesTest, ArrowKeysMoveTheChoiceWithinAnOptionGroup) {
   EXPECT_EQ(form->OptDec[1].Value(), -1) << "the other group keeps its choice";
 }
 
+// Clearing the chosen option leaves none chosen, as the layout starts. The group is still one
+// stop, its first button, and taking the focus there chooses nothing; the arrow keys choose.
+TEST_F(ModesTest, ClearingTheChosenOptionLeavesTheGroupWithNoneAndOneStop) {
+  form->OptDec[2].SetValue(-1);
+  form->OptDec[2].SetValue(0);
+  for (const OptionButton& option : form->OptDec) EXPECT_EQ(option.Value(), 0);
+
+  form->CmdNow[1].SetFocus();
+  Press(Key::Tab);
+  EXPECT_TRUE(HasFocus(form->OptDec[0]));
+  EXPECT_EQ(form->OptDec[0].Value(), 0);
+  Press(Key::Tab);
+  EXPECT_TRUE(HasFocus(form->CmdCal)) << "the other buttons of the group are no stops";
+
+  form->OptDec[0].SetFocus();
+  Press(Key::Left);
+  EXPECT_EQ(form->OptDec[2].Value(), -1) << "round from the start to the end";
+  EXPECT_TRUE(HasFocus(form->OptDec[2]));
+  EXPECT_EQ(form->OptDec[0].Value(), 0);
+}
+
 TEST_F(ModesTest, LockedListsOpenNothingAndTakeNoKey) {
   Click(form->OptTo[1]);
   form->CmbToTime.SetLocked(true);

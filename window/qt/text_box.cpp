@@ -90,7 +90,7 @@ class QtTextBox : public QtControl<TextBoxPeer, QLineEdit> {
 
   std::u16string Text() const override { return ToU16String(Native().text()); }
   void SetText(const std::u16string& text) override { Native().setText(ToQString(text)); }
-  void SetBackColor(std::uint32_t color) override {
+  void SetBackColor(FieldColor color) override {
     PaintBackground(Native(), color, {QPalette::Base});
   }
   void SetLocked(bool locked) override { Native().setReadOnly(locked); }
