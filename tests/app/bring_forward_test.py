@@ -14,7 +14,7 @@ from Xlib import X
 from Xlib.ext import xtest
 from Xlib.protocol import event
 
-from x_desktop import Desktop, find_window, wait_for
+from x_desktop import Desktop, wait_for
 
 SCREEN = (800, 600)
 NORMAL, ICONIC = 1, 3
@@ -88,10 +88,7 @@ def main():
         with tempfile.TemporaryDirectory() as runtime:
             env = dict(desktop.env, XDG_RUNTIME_DIR=runtime, XDG_STATE_HOME=runtime + "/state")
             command = [sys.argv[1]]
-            first = desktop.start(command, env)
-            window = wait_for(lambda: find_window(desktop.root, "Mireva"))
-            if window is None:
-                sys.exit(f"no Mireva window appeared (the first copy: {first.poll()})")
+            first, window = desktop.start_window(command, env, "Mireva")
             if not wait_for(lambda: screen.in_front(window)):
                 sys.exit("the window did not come to the front when it opened")
 

@@ -7,7 +7,7 @@ Usage: centred_frame_test.py PROGRAM
 import sys
 import tempfile
 
-from x_desktop import Desktop, find_window, wait_for
+from x_desktop import Desktop, wait_for
 
 SCREEN = (800, 600)
 
@@ -27,10 +27,7 @@ def main():
         root = desktop.root
         with tempfile.TemporaryDirectory() as runtime:
             env = dict(desktop.env, XDG_RUNTIME_DIR=runtime, XDG_STATE_HOME=runtime + "/state")
-            program = desktop.start([sys.argv[1]], env)
-            window = wait_for(lambda: find_window(root, "Mireva"))
-            if window is None:
-                sys.exit(f"no Mireva window appeared (the program's status: {program.poll()})")
+            _, window = desktop.start_window([sys.argv[1]], env, "Mireva")
 
             def centred_frame():
                 frame = frame_of(window, root).get_geometry()

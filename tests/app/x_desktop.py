@@ -7,6 +7,9 @@ import time
 from Xlib import X, display
 
 PATIENCE_S = 15
+# A first start on a machine that has just installed its packages reads every library and font
+# cold; the window's appearing is not what these tests time.
+FIRST_WINDOW_PATIENCE_S = 60
 
 
 def wait_for(what, patience=PATIENCE_S):
@@ -19,11 +22,12 @@ def wait_for(what, patience=PATIENCE_S):
     return None
 
 
-def find_window(root, name):
+def find_window(root, name, viewable=True):
     for child in root.query_tree().children:
-        if child.get_wm_name() == name and child.get_attributes().map_state == X.IsViewable:
+        if child.get_wm_name() == name and (
+                not viewable or child.get_attributes().map_state == X.IsViewable):
             return child
-        found = find_window(child, name)
+        found = find_window(child, name, viewable)
         if found:
             return found
     return None
@@ -58,6 +62,17 @@ class Desktop:
     def start(self, command, env):
         self.started.append(subprocess.Popen(command, env=env))
         return self.started[-1]
+
+    def start_window(self, command, env, name):
+        """Starts `command` and answers the process and its window once the window is viewable;
+        ends the test, saying how far the start came, when it never is."""
+        process = self.start(command, env)
+        window = wait_for(lambda: find_window(self.root, name), FIRST_WINDOW_PATIENCE_S)
+        if window is None:
+            made = find_window(self.root, name, viewable=False) is not None
+            raise SystemExit(f"no {name} window appeared (the program's status: {process.poll()}; "
+                             f"a window {'made but never shown' if made else 'never made'})")
+        return process, window
 
     def close(self):
         for process in reversed(self.started):

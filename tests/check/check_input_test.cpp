@@ -1,133 +1,167 @@
+// The check before a calculation, run on the real window's entry boxes: what it writes, paints
+// and focuses, in the order it happens, with the window's own change handling answering each
+// write; and which boxes it reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "check/check_input.h"
 #include "tests/utf8.h"
+#include "tests/window/driver.h"
+#include "window/frm_tavik.h"
 
 namespace mireva {
 namespace {
 
-// What the window does around the check, reduced to what the check can see: the events in the
-// order they happen and where the focus is.
-struct FakeWindow {
-  std::vector<std::string> events;
-  std::string focus;
+// The events around the check in the order they happen: its writes, its red and its warnings,
+// and each move of the focus, the check's own and those of the window's change handling.
+class EventLog {
+ public:
+  explicit EventLog(std::function<std::string()> focused) : focused_(std::move(focused)) {}
 
-  void MoveFocus(const std::string& to) {
-    focus = to;
-    events.push_back("focus " + to);
+  void Add(std::string event) { events.push_back(std::move(event)); }
+  // Where the focus is now.
+  void Focus() {
+    last_ = focused_();
+    Add("focus " + last_);
   }
+  // Where the change handling of a write moved the focus on, if it did.
+  void FocusMovedOn() {
+    if (focused_() != last_) Focus();
+  }
+  void Clear() {
+    events.clear();
+    last_ = focused_();
+  }
+
+  std::vector<std::string> events;
+
+ private:
+  std::function<std::string()> focused_;
+  std::string last_;
 };
 
-// An entry box whose change handling clears red and, once the box is full, moves the focus to
-// `next` as typing would.
-class FakeField final : public EntryField {
+// One of the window's entry boxes as the check sees it: each call goes on to the real box, and
+// the log takes down what it did.
+class LoggedBox final : public EntryField {
  public:
-  FakeField(FakeWindow& window, std::string name, std::size_t maxLength, std::string next)
-      : window_(window), name_(std::move(name)), maxLength_(maxLength), next_(std::move(next)) {}
+  LoggedBox(EventLog& log, std::string name, TextBox& box)
+      : log_(log), name_(std::move(name)), box_(box) {}
 
   std::u16string Text() const override {
     ++reads;
-    return text_;
+    return box_.Text();
   }
   void SetText(const std::u16string& text) override {
-    if (text == text_) return;
-    text_ = text;
-    window_.events.push_back("write " + name_ + " " + Utf8(text));
-    if (color_ == kRed) color_ = kWindowBackground;
-    if (text_.size() == maxLength_) window_.MoveFocus(next_);
+    if (text != box_.Text()) log_.Add("write " + name_ + " " + Utf8(text));
+    box_.SetText(text);
+    log_.FocusMovedOn();
   }
-  std::uint32_t BackColor() const override { return color_; }
+  std::uint32_t BackColor() const override { return box_.BackColor(); }
   void SetBackColor(std::uint32_t color) override {
-    color_ = color;
-    if (color == kRed) window_.events.push_back("red " + name_);
+    box_.SetBackColor(color);
+    if (color == kRed) log_.Add("red " + name_);
   }
-  void SetFocus() override { window_.MoveFocus(name_); }
+  void SetFocus() override {
+    box_.SetFocus();
+    log_.Focus();
+  }
 
   const std::string& Name() const { return name_; }
-  // Puts a text in place without the change handling, as the user left it.
-  void Type(std::u16string text) { text_ = std::move(text); }
+  TextBox& Box() const { return box_; }
 
   mutable int reads = 0;
 
  private:
-  FakeWindow& window_;
+  EventLog& log_;
   std::string name_;
-  std::size_t maxLength_;
-  std::string next_;
-  std::u16string text_;
-  std::uint32_t color_ = kWindowBackground;
+  TextBox& box_;
 };
 
 std::string Indexed(const char* array, int i) {
   return std::string(array) + "(" + std::to_string(i) + ")";
 }
 
-// The thirteen entry boxes with their lengths and the advance table, filled with a valid span
-// request: 2024/01/15 10:20:30 to 2024/12/31 23:59:59, and a period amount of 5.
-class FakeForm {
+// The shown window, filled with a valid span request: 2024/01/15 10:20:30 to 2024/12/31
+// 23:59:59, and a period amount of 5. Its entry boxes are logged as the check sees them.
+class CheckedWindow {
  public:
-  FakeForm() {
-    const std::size_t ymdLength[] = {4, 2, 2, 4, 2, 2};
-    const char* const ymdNext[] = {"TxtYMD(1)", "TxtYMD(2)", "TxtHNS(0)",
-                                   "TxtYMD(4)", "TxtYMD(5)", "TxtHNS(3)"};
-    const char* const hnsNext[] = {"TxtHNS(1)", "TxtHNS(2)", "CmdNow(0)",
-                                   "TxtHNS(4)", "TxtHNS(5)", "CmdNow(1)"};
+  CheckedWindow() : user(MakeUserDriver(form)) {
+    form.Show();
     const char16_t* const ymdText[] = {u"2024", u"01", u"15", u"2024", u"12", u"31"};
     const char16_t* const hnsText[] = {u"10", u"20", u"30", u"23", u"59", u"59"};
     for (int i = 0; i < 6; ++i) {
-      ymd[i] = &fields.emplace_back(window, Indexed("TxtYMD", i), ymdLength[i], ymdNext[i]);
-      ymd[i]->Type(ymdText[i]);
-      hns[i] = &fields.emplace_back(window, Indexed("TxtHNS", i), 2, hnsNext[i]);
-      hns[i]->Type(hnsText[i]);
+      ymd[i] = &boxes.emplace_back(log, Indexed("TxtYMD", i), form.TxtYMD[i]);
+      hns[i] = &boxes.emplace_back(log, Indexed("TxtHNS", i), form.TxtHNS[i]);
+      form.TxtYMD[i].SetText(ymdText[i]);
+      form.TxtHNS[i].SetText(hnsText[i]);
     }
-    toTime = &fields.emplace_back(window, "TxtToTime", 6, "CmbToTime");
-    toTime->Type(u"5");
+    toTime = &boxes.emplace_back(log, "TxtToTime", form.TxtToTime);
+    form.TxtToTime.SetText(u"5");
   }
 
-  InputForm Form(bool spanMode) {
-    InputForm form{{}, {}, toTime, spanMode, {}};
-    for (int i = 0; i < 6; ++i) {
-      form.ymd[i] = ymd[i];
-      form.hns[i] = hns[i];
-    }
-    form.messageBox = [this](std::u16string_view prompt, std::int32_t style,
-                             std::u16string_view title) -> std::int16_t {
-      window.events.push_back("warning " + Utf8(prompt) + " | " + Utf8(title) + " | " +
-                              std::to_string(style));
+  // Puts a text into a box as the user left it.
+  void Put(const std::string& name, const std::u16string& text) { Box(name).Box().SetText(text); }
+  void ChoosePeriod() { user->Click(form.OptTo[1]); }
+  // The log starts here: the focus on 計算, nothing written and nothing read yet.
+  void Start() {
+    form.CmdCal.SetFocus();
+    log.Clear();
+    for (LoggedBox& box : boxes) box.reads = 0;
+  }
+
+  InputForm Form() {
+    InputForm checked{{}, {}, toTime, form.OptTo[0].Value() == -1, {}};
+    std::copy(std::begin(ymd), std::end(ymd), checked.ymd.begin());
+    std::copy(std::begin(hns), std::end(hns), checked.hns.begin());
+    checked.messageBox = [this](std::u16string_view prompt, std::int32_t style,
+                                std::u16string_view title) -> std::int16_t {
+      log.Add("warning " + Utf8(prompt) + " | " + Utf8(title) + " | " + std::to_string(style));
       return 1;  // OK
     };
-    return form;
+    return checked;
   }
 
-  FakeField& Field(const std::string& name) {
-    for (FakeField& field : fields) {
-      if (field.Name() == name) return field;
+  LoggedBox& Box(const std::string& name) {
+    for (LoggedBox& box : boxes) {
+      if (box.Name() == name) return box;
     }
-    ADD_FAILURE() << "no field " << name;
-    return fields.front();
+    ADD_FAILURE() << "no box " << name;
+    return boxes.front();
   }
 
-  // The target boxes as period mode leaves them: shut, button face, and here also nonsense.
-  void ShutTarget() {
-    for (int i = 3; i < 6; ++i) {
-      ymd[i]->Type(u"x");
-      ymd[i]->SetBackColor(kButtonFace);
-      hns[i]->Type(u"");
-      hns[i]->SetBackColor(kButtonFace);
+  FrmTavik form;
+  std::unique_ptr<UserDriver> user;
+  EventLog log{[this] { return Focused(); }};
+  std::deque<LoggedBox> boxes;
+  LoggedBox* ymd[6];
+  LoggedBox* hns[6];
+  LoggedBox* toTime;
+
+ private:
+  // The name of the control that has the focus, of those the check or the advance can move it to.
+  std::string Focused() const {
+    for (const LoggedBox& box : boxes) {
+      if (user->HasFocus(box.Box())) return box.Name();
     }
+    const std::pair<const Control*, const char*> others[] = {
+        {&form.CmdNow[0], "CmdNow(0)"},
+        {&form.CmdNow[1], "CmdNow(1)"},
+        {&form.CmbToTime, "CmbToTime"},
+        {&form.CmdCal, "CmdCal"},
+    };
+    for (const auto& [control, name] : others) {
+      if (user->HasFocus(*control)) return name;
+    }
+    return "elsewhere";
   }
-
-  FakeWindow window;
-  std::deque<FakeField> fields;
-  FakeField* ymd[6];
-  FakeField* hns[6];
-  FakeField* toTime;
 };
 
 constexpr const char* kDateWarning = "warning 日付の入力が不正です | 入力エラー | 48";
@@ -232,89 +266,101 @@ TEST(CheckInputTest, ReportsTheFirstProblemOnly) {
 
   for (const RequestCase& c : cases) {
     SCOPED_TRACE(c.what);
-    FakeForm fresh;
-    for (const auto& [name, text] : c.texts) fresh.Field(name).Type(text);
-    EXPECT_EQ(CheckInput(fresh.Form(c.spanMode)), c.answer);
-    EXPECT_EQ(fresh.window.events, c.events);
+    CheckedWindow window;
+    if (!c.spanMode) window.ChoosePeriod();
+    for (const auto& [name, text] : c.texts) window.Put(name, text);
+    window.Start();
+    EXPECT_EQ(CheckInput(window.Form()), c.answer);
+    EXPECT_EQ(window.log.events, c.events);
   }
 }
 
 TEST(CheckInputTest, WarningComesBeforeTheRed) {
-  FakeForm f;
-  f.ymd[4]->Type(u"13");
+  CheckedWindow window;
+  window.Put("TxtYMD(4)", u"13");
+  window.Start();
   bool redWhileOpen = true;
-  InputForm form = f.Form(true);
+  InputForm form = window.Form();
   form.messageBox = [&](std::u16string_view, std::int32_t, std::u16string_view) -> std::int16_t {
-    redWhileOpen = f.ymd[4]->BackColor() == kRed;
+    redWhileOpen = window.form.TxtYMD[4].BackColor() == kRed;
     return 1;
   };
   EXPECT_EQ(CheckInput(form), -1);
   EXPECT_FALSE(redWhileOpen);
-  EXPECT_EQ(f.ymd[4]->BackColor(), kRed);
-  EXPECT_EQ(f.window.focus, "TxtYMD(4)");
+  EXPECT_EQ(window.form.TxtYMD[4].BackColor(), kRed);
+  EXPECT_TRUE(window.user->HasFocus(window.form.TxtYMD[4]));
 }
 
+// Every date-time box red, and the period amount in the button face that span mode gives it: the
+// check paints them all before it looks.
 TEST(CheckInputTest, SpanModeRepaintsEveryBoxAndLeavesOnlyTheFaultRed) {
-  FakeForm f;
-  for (FakeField& field : f.fields) field.SetBackColor(kRed);
-  f.toTime->SetBackColor(kButtonFace);  // shut in span mode, painted all the same
-  f.hns[3]->Type(u"24");
-  f.window.events.clear();
+  CheckedWindow window;
+  for (LoggedBox& box : window.boxes) {
+    if (&box != window.toTime) box.Box().SetBackColor(kRed);
+  }
+  ASSERT_EQ(window.form.TxtToTime.BackColor(), kButtonFace);
+  window.Put("TxtHNS(3)", u"24");
+  window.Start();
 
-  EXPECT_EQ(CheckInput(f.Form(true)), -1);
-  for (const FakeField& field : f.fields) {
-    SCOPED_TRACE(field.Name());
-    EXPECT_EQ(field.BackColor(), &field == f.hns[3] ? kRed : kWindowBackground);
+  EXPECT_EQ(CheckInput(window.Form()), -1);
+  for (const LoggedBox& box : window.boxes) {
+    SCOPED_TRACE(box.Name());
+    EXPECT_EQ(box.BackColor(), &box == window.hns[3] ? kRed : kWindowBackground);
   }
 
   // Corrected, the next press finds nothing, and the red is gone.
-  f.hns[3]->Type(u"23");
-  f.window.events.clear();
-  EXPECT_EQ(CheckInput(f.Form(true)), 0);
-  EXPECT_EQ(f.hns[3]->BackColor(), kWindowBackground);
-  EXPECT_TRUE(f.window.events.empty());
+  window.Put("TxtHNS(3)", u"23");
+  window.Start();
+  EXPECT_EQ(CheckInput(window.Form()), 0);
+  EXPECT_EQ(window.form.TxtHNS[3].BackColor(), kWindowBackground);
+  EXPECT_TRUE(window.log.events.empty());
 }
 
 TEST(CheckInputTest, AFieldStillAtFaultTurnsRedAgain) {
-  FakeForm f;
-  f.ymd[2]->Type(u"32");
-  EXPECT_EQ(CheckInput(f.Form(true)), -1);
-  f.window.events.clear();
-  EXPECT_EQ(CheckInput(f.Form(true)), -1);
-  EXPECT_EQ(f.window.events,
+  CheckedWindow window;
+  window.Put("TxtYMD(2)", u"32");
+  window.Start();
+  EXPECT_EQ(CheckInput(window.Form()), -1);
+  window.log.Clear();
+  EXPECT_EQ(CheckInput(window.Form()), -1);
+  EXPECT_EQ(window.log.events,
             (std::vector<std::string>{kDateWarning, "red TxtYMD(2)", "focus TxtYMD(2)"}));
 }
 
+// The target as period mode leaves it: shut, in the button face, and here holding a year that
+// is none and no hour.
 TEST(CheckInputTest, PeriodModeNeitherExaminesNorRepaintsTheTarget) {
-  FakeForm f;
-  f.ShutTarget();
-  f.toTime->Type(u"");
-  for (FakeField* field : f.ymd) field->reads = 0;
-  for (FakeField* field : f.hns) field->reads = 0;
+  CheckedWindow window;
+  window.ChoosePeriod();
+  window.Put("TxtYMD(3)", u"99");
+  window.Put("TxtHNS(3)", u"");
+  window.Put("TxtToTime", u"");
+  window.Start();
 
-  EXPECT_EQ(CheckInput(f.Form(false)), -1);
-  EXPECT_EQ(f.window.events,
+  EXPECT_EQ(CheckInput(window.Form()), -1);
+  EXPECT_EQ(window.log.events,
             (std::vector<std::string>{kPeriodWarning, "red TxtToTime", "focus TxtToTime"}));
   for (int i = 3; i < 6; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(f.ymd[i]->reads + f.hns[i]->reads, 0);
-    EXPECT_EQ(f.ymd[i]->BackColor(), kButtonFace);
-    EXPECT_EQ(f.hns[i]->BackColor(), kButtonFace);
-    EXPECT_EQ(f.hns[i]->Text(), u"");
+    EXPECT_EQ(window.ymd[i]->reads + window.hns[i]->reads, 0);
+    EXPECT_EQ(window.form.TxtYMD[i].BackColor(), kButtonFace);
+    EXPECT_EQ(window.form.TxtHNS[i].BackColor(), kButtonFace);
   }
+  EXPECT_EQ(window.form.TxtHNS[3].Text(), u"");
 }
 
 TEST(CheckInputTest, FieldsCheckStopsAtTheLastOffset) {
-  FakeForm f;
-  f.ymd[3]->Type(u"");
-  f.hns[2]->Type(u"");
-  const InputForm form = f.Form(true);
+  CheckedWindow window;
+  window.Put("TxtYMD(3)", u"");
+  window.Put("TxtHNS(2)", u"");
+  window.Start();
+  const InputForm form = window.Form();
   EXPECT_EQ(CheckDateTimeFields(form, 0), 0);
-  EXPECT_EQ(f.window.events, (std::vector<std::string>{"write TxtHNS(2) 00", "focus CmdNow(0)"}));
-  EXPECT_EQ(f.hns[2]->Text(), u"00");
+  EXPECT_EQ(window.log.events, (std::vector<std::string>{"write TxtHNS(2) 00", "focus CmdNow(0)"}));
+  EXPECT_EQ(window.form.TxtHNS[2].Text(), u"00");
 
   EXPECT_EQ(CheckDateTimeFields(form, 3), -1);
-  EXPECT_EQ(f.window.events.back(), "focus TxtYMD(3)");
+  EXPECT_EQ(window.log.events.back(), "focus TxtYMD(3)");
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+// The user as the in-memory window takes one: each key and character straight to the focused
+// control, each click to the control clicked. Everything happens inside the call, so nothing is
+// left to wait for.
+#include "tests/window/driver.h"
+#include "window/headless/clipboard.h"
+#include "window/headless/headless_form.h"
+
+namespace mireva {
+namespace {
+
+Keystroke KeystrokeOf(Key key) {
+  switch (key) {
+    case Key::Tab:
+      return {KeyCode::Tab};
+    case Key::BackTab:
+      return {KeyCode::Tab, true};
+    case Key::Enter:
+      return {KeyCode::Enter};
+    case Key::Escape:
+      return {KeyCode::Escape};
+    case Key::Space:
+      return {KeyCode::Space};
+    case Key::Backspace:
+      return {KeyCode::Backspace};
+    case Key::Delete:
+      return {KeyCode::Delete};
+    case Key::Left:
+      return {KeyCode::Left};
+    case Key::Right:
+      return {KeyCode::Right};
+    case Key::Up:
+      return {KeyCode::Up};
+    case Key::Down:
+      return {KeyCode::Down};
+    case Key::Home:
+      return {KeyCode::Home};
+    case Key::End:
+      return {KeyCode::End};
+    case Key::ShiftLeft:
+      return {KeyCode::Left, true};
+    case Key::ShiftEnd:
+      return {KeyCode::End, true};
+    case Key::CtrlA:
+      return {KeyCode::A, false, true};
+    case Key::CtrlC:
+      return {KeyCode::C, false, true};
+    case Key::CtrlV:
+      return {KeyCode::V, false, true};
+    case Key::CtrlX:
+      return {KeyCode::X, false, true};
+    case Key::CtrlZ:
+      return {KeyCode::Z, false, true};
+    case Key::CtrlShiftZ:
+      return {KeyCode::Z, true, true};
+    case Key::CtrlY:
+      return {KeyCode::Y, false, true};
+  }
+  return {KeyCode::Escape};  // a key no control takes, for a value outside the list
+}
+
+HeadlessControl& HeadlessSide(const Control& control) {
+  return dynamic_cast<HeadlessControl&>(control.Peer());
+}
+
+class HeadlessUserDriver : public UserDriver {
+ public:
+  explicit HeadlessUserDriver(FrmTavik& form)
+      : form_(form), window_(dynamic_cast<HeadlessFormWindow&>(form.Form.Peer())) {}
+
+  bool WaitUntilActive() override { return form_.Form.Shown(); }
+
+  void Type(std::u16string_view text) override {
+    for (const char16_t c : text) window_.Type(c);
+  }
+  void Press(Key key) override { window_.Press(KeystrokeOf(key)); }
+  void Click(const Control& control) override { HeadlessSide(control).Clicked(); }
+  bool HasFocus(const Control& control) const override {
+    return window_.Focused() == &HeadlessSide(control);
+  }
+
+  void SetClipboard(std::u16string_view text) override { HeadlessClipboard() = text; }
+  std::u16string Clipboard() const override { return HeadlessClipboard(); }
+
+  // The in-memory lists never open.
+  void CloseOpenList() override {}
+  // Every event is delivered inside the call that raised it.
+  void Settle() override {}
+
+ private:
+  FrmTavik& form_;
+  HeadlessFormWindow& window_;
+};
+
+}  // namespace
+
+std::unique_ptr<UserDriver> MakeUserDriver(FrmTavik& form) {
+  return std::make_unique<HeadlessUserDriver>(form);
+}
+
+}  // namespace mireva

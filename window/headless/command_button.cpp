@@ -1,0 +1,22 @@
+// The command button as an in-memory button that is never a default.
+#include "window/command_button.h"
+
+#include "window/headless/headless_controls.h"
+
+namespace mireva {
+
+void HeadlessCommandButton::Clicked() {
+  if (!TakesFocus()) return;
+  TakeFocus();
+  if (owner_.Click) owner_.Click();
+}
+
+void HeadlessCommandButton::KeyDown(const Keystroke& keystroke) {
+  if (keystroke.key == KeyCode::Space && !keystroke.control && owner_.Click) owner_.Click();
+}
+
+std::unique_ptr<CommandButtonPeer> MakePeer(CommandButton& owner) {
+  return std::make_unique<HeadlessCommandButton>(owner);
+}
+
+}  // namespace mireva
