@@ -8,6 +8,7 @@
 #include "calc/calc.h"
 #include "calc/reference.h"
 #include "check/mdlcom.h"
+#include "check/pasted_date_time.h"
 
 namespace {
 
@@ -76,5 +77,12 @@ void BM_FilterNumeric(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FilterNumeric);
+
+// A pasted era date-time in full-width digits, read for a row.
+void BM_ReadPastedDateTime(benchmark::State& state) {
+  const std::u16string pasted = u"令和６年３月２０日　８時１５分３０秒";
+  for (auto _ : state) benchmark::DoNotOptimize(mireva::ReadPastedDateTime(pasted));
+}
+BENCHMARK(BM_ReadPastedDateTime);
 
 }  // namespace

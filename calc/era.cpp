@@ -1,5 +1,6 @@
 #include "calc/era.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -23,12 +24,18 @@ constexpr struct {
     {year{2019} / May / 1, u"令和"},
 };
 
+// The era that a day from 1873-01-01 on falls in.
+auto EraOf(sys_days day) {
+  auto era = std::end(kEras) - 1;
+  while (day < sys_days{era->first}) --era;
+  return era;
+}
+
 }  // namespace
 
 std::optional<std::u16string> EraDate(sys_days day) {
   if (day < kSolarCalendar) return std::nullopt;
-  auto era = std::end(kEras) - 1;
-  while (day < sys_days{era->first}) --era;
+  const auto era = EraOf(day);
   const year_month_day date{day};
   const int eraYear = int{date.year()} - int{era->first.year()} + 1;
   std::u16string text{era->name};
@@ -39,6 +46,16 @@ std::optional<std::u16string> EraDate(sys_days day) {
   text += NumberText(unsigned{date.day()});
   text += u"日";
   return text;
+}
+
+std::optional<sys_days> EraDay(std::u16string_view era, int eraYear, unsigned month, unsigned day) {
+  const auto named = std::find_if(std::begin(kEras), std::end(kEras),
+                                  [era](const auto& each) { return each.name == era; });
+  if (named == std::end(kEras) || eraYear < 1) return std::nullopt;
+  const year_month_day date{named->first.year() + years{eraYear - 1}, std::chrono::month{month},
+                            std::chrono::day{day}};
+  if (!date.ok() || sys_days{date} < kSolarCalendar || EraOf(date) != named) return std::nullopt;
+  return sys_days{date};
 }
 
 }  // namespace mireva

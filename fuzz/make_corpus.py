@@ -55,6 +55,13 @@ SEEDS = {
         "time_last": fields("23", "59", "59"),
         "control_character": fields("2024", "1\t", "5"),
     },
+    "pasted_date_time_fuzz": {
+        "signed_date": units("2024/03/20"),
+        "era_date_time": units("平成元年1月8日 8時15分30秒"),
+        "fullwidth_iso": units("２０２４－０３－２０Ｔ０８：１５"),
+        "fourteen_digits": units("20240320081530"),
+        "not_a_day": units("2023/02/29"),
+    },
     "calculations_fuzz": {
         "span_decimal": span("decimal", ("2024", "01", "15", "10", "30", "00"),
                              ("2024", "03", "20", "08", "15", "30")),

@@ -9,6 +9,7 @@
 #include "calc/reference.h"
 #include "check/check_input.h"
 #include "check/field_colors.h"
+#include "check/pasted_date_time.h"
 #include "window/message_box.h"
 
 namespace mireva {
@@ -113,6 +114,14 @@ void FrmTavik::WireEvents() {
   for (TextBox* box : EntryBoxes()) {
     box->GotFocus = [this, box] { Entry_GotFocus(*box); };
     box->Change = [this, box] { Entry_Change(*box); };
+  }
+  for (int i = 0; i < 6; ++i) {
+    const int first = i < 3 ? 0 : 3;
+    for (TextBox* box : {&TxtYMD[i], &TxtHNS[i]}) {
+      box->Pasting = [this, first](std::u16string_view text) {
+        return DateTime_Pasting(first, text);
+      };
+    }
   }
 }
 
@@ -258,6 +267,24 @@ void FrmTavik::Entry_Change(TextBox& box) {
   box.SetText(MdlCom::FilterNumeric(box.Text(), 2));
   if (static_cast<int>(box.Text().size()) != box.MaxLength()) return;
   if (Control* next = NextInRow(box)) next->SetFocus();
+}
+
+// A pasted date or date-time fills its whole row from the year box on, each box through its change
+// handling as if its digits were typed; any other text goes into the box that took the paste.
+bool FrmTavik::DateTime_Pasting(int first, std::u16string_view text) {
+  const std::optional<DateTimeFields> pasted = ReadPastedDateTime(text);
+  if (!pasted) return false;
+  const std::pair<TextBox&, const std::u16string&> row[] = {
+      {TxtYMD[first], pasted->year},       {TxtYMD[first + 1], pasted->month},
+      {TxtYMD[first + 2], pasted->day},    {TxtHNS[first], pasted->hour},
+      {TxtHNS[first + 1], pasted->minute}, {TxtHNS[first + 2], pasted->second},
+  };
+  for (const auto& [box, piece] : row) {
+    // Emptied first, so that a box which holds its piece already runs its change handling too.
+    box.SetText(u"");
+    box.SetText(piece);
+  }
+  return true;
 }
 
 // The next control of a box's row: year, month, day, hour, minute, second, then 現在; the period

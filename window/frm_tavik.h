@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "calc/calc.h"
 #include "calc/serial_date.h"
@@ -70,6 +71,7 @@ class FrmTavik {
   void CmdNow_Click(std::int16_t index);
   void Entry_GotFocus(TextBox& box);
   void Entry_Change(TextBox& box);
+  bool DateTime_Pasting(int first, std::u16string_view text);
   Control* NextInRow(const TextBox& box);
 
   const Clock clock_;

@@ -62,10 +62,12 @@ class CaptionedPeer : public ControlPeer {
   virtual void SetCaption(std::u16string_view caption) = 0;
 };
 
+// A paste, by whatever key, menu, button or drop the toolkit has, is handed to the owner's Paste
+// whole; the peer inserts none itself.
 class TextBoxPeer : public ControlPeer {
  public:
   virtual std::u16string Text() const = 0;
-  // Raises the owner's Change inside the write.
+  // Raises the owner's Change inside the write, which sees the whole text, past MaxLength too.
   virtual void SetText(const std::u16string& text) = 0;
   virtual void SetBackColor(FieldColor color) = 0;
   virtual void SetLocked(bool locked) = 0;

@@ -1,10 +1,25 @@
 #include "window/text_box.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "window/field_color.h"
 
 namespace mireva {
+namespace {
+
+// What a pasted text brings to a single-line box of plain characters.
+std::u16string Pasteable(std::u16string_view text) {
+  std::u16string kept;
+  for (const char16_t c : text) {
+    if (c < u' ') continue;
+    kept.push_back(c >= u'０' && c <= u'９' ? static_cast<char16_t>(c - u'０' + u'0') : c);
+  }
+  return kept;
+}
+
+}  // namespace
 
 std::unique_ptr<ControlPeer> TextBox::MakeSide() {
   return MakePeer(*this);
@@ -49,6 +64,24 @@ void TextBox::SetLocked(bool locked) {
 void TextBox::SetMaxLength(int length) {
   maxLength_ = length;
   if (TextBoxPeer* side = Side(); side && length > 0) side->SetMaxLength(length);
+}
+
+// The caret goes behind what is left of the pasted text, wherever the toolkit put it on the write.
+void TextBox::Paste(std::u16string_view text) {
+  if (locked_) return;
+  if (Pasting && Pasting(text)) return;
+  const std::u16string pasted = Pasteable(text);
+  const std::u16string before = Text();
+  const auto start = std::min(static_cast<std::size_t>(SelStart()), before.size());
+  const auto end = std::min(start + static_cast<std::size_t>(SelLength()), before.size());
+  const std::size_t after = before.size() - end;
+  SetText(before.substr(0, start) + pasted + before.substr(end));
+  const std::size_t kept = Text().size();
+  if (maxLength_ > 0 && kept > static_cast<std::size_t>(maxLength_)) {
+    SetText(Text().substr(0, static_cast<std::size_t>(maxLength_)));
+  }
+  const std::size_t caret = std::max(kept - std::min(kept, after), start);
+  SetSelStart(static_cast<int>(std::min(caret, Text().size())));
 }
 
 int TextBox::SelStart() const {

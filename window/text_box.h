@@ -1,11 +1,13 @@
 // A single-line entry box. Writing Text raises Change at once, inside the write, and only when
 // the text really changes; typing past MaxLength is refused; Locked allows selecting and
-// copying but no edit; the input method stays off, so keys give plain characters.
+// copying but no edit; the input method stays off, so keys give plain characters. A paste, however
+// the user gives it, comes here from the peer as a whole and goes in by one rule.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "check/entry_field.h"
 #include "window/control.h"
@@ -32,8 +34,15 @@ class TextBox : public Control, public EntryField {
   int SelLength() const;
   void SetSelLength(int length);
 
+  // A paste, a drop or the like brings `text` to the selection. Unless Pasting takes the text
+  // itself, full-width digits become ASCII ones, control characters go, and the rest replaces the
+  // selection in one write, whose Change sees it whole; what is then past MaxLength is cut.
+  void Paste(std::u16string_view text);
+
   std::function<void()> Change;
   std::function<void()> GotFocus;
+  // Answers true when it has taken the pasted text itself.
+  std::function<bool(std::u16string_view text)> Pasting;
 
  private:
   std::unique_ptr<ControlPeer> MakeSide() override;

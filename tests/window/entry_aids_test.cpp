@@ -64,40 +64,6 @@ TEST_F(EntryAidsTest, BoxesRefuseKeysPastTheirLength) {
   EXPECT_EQ(form->TxtHNS[5].MaxLength(), 2);
 }
 
-TEST_F(EntryAidsTest, PasteKeepsOnlyTheDigits) {
-  Click(form->OptTo[1]);
-  user->SetClipboard(u"a1２b\t2");
-  form->TxtToTime.SetFocus();
-  Press(Key::CtrlV);
-  // A tab is a control character and stays, though no key of the box's own brings one.
-  EXPECT_EQ(form->TxtToTime.Text(), u"1\t2");
-  EXPECT_TRUE(HasFocus(form->TxtToTime));
-}
-
-// Filter first, then cut: what is left of a paste fills the box as far as its length allows.
-TEST_F(EntryAidsTest, APasteIsFilteredBeforeItIsCutToTheBoxLength) {
-  struct Case {
-    TextBox& box;
-    std::u16string_view clipboard;
-    std::u16string_view kept;
-    const Control& focusAfter;
-  };
-  const Case cases[] = {
-      {form->TxtYMD[0], u"ab12cd34", u"1234", form->TxtYMD[1]},
-      {form->TxtYMD[0], u"2024/01/15", u"2024", form->TxtYMD[1]},
-      {form->TxtHNS[1], u"x5y9z7", u"59", form->TxtHNS[2]},
-      {form->TxtYMD[2], u"d7", u"7", form->TxtYMD[2]},
-  };
-  for (const Case& c : cases) {
-    c.box.SetText(u"");
-    c.box.SetFocus();
-    user->SetClipboard(c.clipboard);
-    Press(Key::CtrlV);
-    EXPECT_EQ(c.box.Text(), c.kept) << Utf8(c.clipboard);
-    EXPECT_TRUE(HasFocus(c.focusAfter)) << Utf8(c.clipboard);
-  }
-}
-
 // A click that brings the focus selects as Tab does, so the next digit replaces a full box; a
 // click in the box that has the focus places the caret.
 TEST_F(EntryAidsTest, AClickThatEntersABoxKeepsItsWholeTextSelected) {

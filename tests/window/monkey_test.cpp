@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kActionsPerSeed = 2500;
 // A run goes on past its actions until it has reached every road, up to this many: bindings
-// differ in small ways (how a paste is cut), so a seed's walk is not the same on each.
+// differ in small ways (where a caret stands, what undo brings back), so a seed's walk is not the
+// same on each.
 constexpr int kMostActionsPerSeed = 4 * kActionsPerSeed;
 
 // splitmix64: a generator of our own, so a seed replays the same actions with any library.

@@ -14,7 +14,8 @@ namespace mireva {
 template <class Interface>
 class HeadlessEditPeer : public HeadlessPeer<Interface> {
  public:
-  explicit HeadlessEditPeer(std::function<void()> changed) : edit_(std::move(changed)) {}
+  HeadlessEditPeer(std::function<void()> changed, std::function<void(const std::u16string&)> pasted)
+      : edit_(std::move(changed), std::move(pasted)) {}
 
   std::u16string Text() const override { return edit_.Text(); }
   void SetText(const std::u16string& text) override { edit_.SetText(text); }
@@ -54,7 +55,8 @@ class HeadlessTextBox : public HeadlessEditPeer<TextBoxPeer> {
 
 class HeadlessResultBox : public HeadlessEditPeer<ResultBoxPeer> {
  public:
-  HeadlessResultBox() : HeadlessEditPeer([] {}) {}
+  // The window keeps its answer box locked, so nothing is ever pasted into it.
+  HeadlessResultBox() : HeadlessEditPeer([] {}, [](const std::u16string&) {}) {}
 
   void Clicked() override;
 };

@@ -49,7 +49,7 @@ void HeadlessEdit::KeyDown(const Keystroke& keystroke) {
         Copy();
         return Replace(u"");
       case KeyCode::V:
-        return Paste(HeadlessClipboard());
+        return pasted_(HeadlessClipboard());
       default:
         return;  // no undo: the box keeps no history of its edits
     }
@@ -104,17 +104,6 @@ void HeadlessEdit::Copy() const {
     HeadlessClipboard() =
         text_.substr(static_cast<std::size_t>(SelStart()), static_cast<std::size_t>(SelLength()));
   }
-}
-
-// The whole paste goes in, so the change handling sees it (and filters it) before the length
-// cuts what is left: "ab12cd34" into a four-digit box leaves "1234", not "12".
-void HeadlessEdit::Paste(const std::u16string& pasted) {
-  if (locked_ || (pasted.empty() && SelLength() == 0)) return;
-  Replace(pasted);
-  if (maxLength_ <= 0 || Length() <= maxLength_) return;
-  text_.resize(static_cast<std::size_t>(maxLength_));
-  anchor_ = caret_ = maxLength_;
-  changed_();
 }
 
 }  // namespace mireva

@@ -6,9 +6,11 @@
 namespace mireva {
 
 HeadlessTextBox::HeadlessTextBox(TextBox& owner)
-    : HeadlessEditPeer([&owner] {
-        if (owner.Change) owner.Change();
-      }),
+    : HeadlessEditPeer(
+          [&owner] {
+            if (owner.Change) owner.Change();
+          },
+          [&owner](const std::u16string& pasted) { owner.Paste(pasted); }),
       owner_(owner) {}
 
 // A click that brings the focus keeps the whole text that entering selected, so the next digit

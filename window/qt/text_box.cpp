@@ -21,8 +21,8 @@ namespace mireva {
 namespace {
 
 // Tells its box when it receives the focus, however the focus came; keeps the selection that
-// entering made when a click brought the focus; and lets a paste reach the box's change handling
-// whole, cutting it to the box's length only after that handling has filtered it.
+// entering made when a click brought the focus; and hands every paste, by key, menu, middle
+// button or drop, to the box.
 class EntryLineEdit : public QLineEdit {
  public:
   EntryLineEdit(TextBox& box, QWidget* parent) : QLineEdit(parent), box_(box) {
@@ -46,40 +46,39 @@ class EntryLineEdit : public QLineEdit {
 
   void keyPressEvent(QKeyEvent* event) override {
     if (event != QKeySequence::Paste) return QLineEdit::keyPressEvent(event);
-    PasteUncut(QGuiApplication::clipboard()->text(), [&] { QLineEdit::keyPressEvent(event); });
+    box_.Paste(ToU16String(QGuiApplication::clipboard()->text()));
   }
+  // The middle button pastes the X selection at the caret that its press placed.
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() != Qt::MiddleButton) return QLineEdit::mouseReleaseEvent(event);
-    PasteUncut(QGuiApplication::clipboard()->text(QClipboard::Selection),
-               [&] { QLineEdit::mouseReleaseEvent(event); });
+    const QClipboard& clipboard = *QGuiApplication::clipboard();
+    if (event->button() != Qt::MiddleButton || !clipboard.supportsSelection()) {
+      return QLineEdit::mouseReleaseEvent(event);
+    }
+    deselect();
+    box_.Paste(ToU16String(clipboard.text(QClipboard::Selection)));
   }
+  // A drop is taken as a copy, so that a box it was dragged from keeps its text.
   void dropEvent(QDropEvent* event) override {
-    PasteUncut(event->mimeData()->text(), [&] { QLineEdit::dropEvent(event); });
+    if (isReadOnly() || !event->mimeData()->hasText()) return QLineEdit::dropEvent(event);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // Leaving takes away the caret that the drag showed.
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    box_.Paste(ToU16String(event->mimeData()->text()));
   }
   void contextMenuEvent(QContextMenuEvent* event) override {
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
     if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
       paste->disconnect();
-      QObject::connect(paste, &QAction::triggered, this, [this] {
-        PasteUncut(QGuiApplication::clipboard()->text(), [this] { QLineEdit::paste(); });
-      });
+      QObject::connect(paste, &QAction::triggered, this,
+                       [this] { box_.Paste(ToU16String(QGuiApplication::clipboard()->text())); });
     }
     menu->exec(event->globalPos());
   }
 
  private:
-  // Runs a paste of `text` that would not fit with the length lifted, then cuts what the change
-  // handling kept. Lifting and cutting forget the undo steps, so a paste that fits goes as usual.
-  template <class Paste>
-  void PasteUncut(const QString& text, Paste paste) {
-    const int length = maxLength();
-    if (this->text().size() + text.size() <= length) return paste();
-    setMaxLength(kNoLimit);
-    paste();
-    setMaxLength(length);
-  }
-
-  static constexpr int kNoLimit = 32767;
   TextBox& box_;
   bool clickBroughtFocus_ = false;
 };
@@ -89,7 +88,16 @@ class QtTextBox : public QtControl<TextBoxPeer, QLineEdit> {
   explicit QtTextBox(TextBox& owner) : owner_(owner) {}
 
   std::u16string Text() const override { return ToU16String(Native().text()); }
-  void SetText(const std::u16string& text) override { Native().setText(ToQString(text)); }
+  // A text past MaxLength, which a paste writes before its cut, goes in whole, for the change
+  // handling to see all of it; the length, set back, cuts what that handling left too long.
+  void SetText(const std::u16string& text) override {
+    QLineEdit& edit = Native();
+    const int length = edit.maxLength();
+    if (static_cast<int>(text.size()) <= length) return edit.setText(ToQString(text));
+    edit.setMaxLength(kNoLimit);
+    edit.setText(ToQString(text));
+    edit.setMaxLength(length);
+  }
   void SetBackColor(FieldColor color) override {
     PaintBackground(Native(), color, {QPalette::Base});
   }
@@ -114,6 +122,7 @@ class QtTextBox : public QtControl<TextBoxPeer, QLineEdit> {
   }
 
  private:
+  static constexpr int kNoLimit = 32767;  // QLineEdit's own, when none is set
   TextBox& owner_;
 };
 

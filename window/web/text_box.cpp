@@ -83,19 +83,10 @@ class WebTextBox : public WebControl<TextBoxPeer> {
     input.call<void>("focus");
   }
 
-  // The whole paste goes in and the box's change handling sees it (filtering it) before the
-  // box's length cuts it: "ab12cd34" into a four-digit box leaves "1234", not "12".
+  // By key, by the menu or by the middle button: the box takes the text as a whole.
   void Paste(val event) {
-    val input = Element();
-    if (input["readOnly"].as<bool>()) return;
     event.call<void>("preventDefault");
-    const std::u16string pasted =
-        FromJs(event["clipboardData"].call<val>("getData", std::string("text")));
-    const std::u16string text = Text();
-    const auto start = static_cast<std::size_t>(input["selectionStart"].as<int>());
-    const auto end = static_cast<std::size_t>(input["selectionEnd"].as<int>());
-    owner_.SetText(text.substr(0, start) + pasted + text.substr(end));
-    CutToMaxLength();
+    owner_.Paste(FromJs(event["clipboardData"].call<val>("getData", std::string("text"))));
   }
 
   void CutToMaxLength() {

@@ -11,8 +11,37 @@
 namespace mireva {
 namespace {
 
+// Active Accessibility's library, mapped when the first client asks, from the system's folder
+// only; it brings the OLE automation library with it.
+struct Library {
+  decltype(&CreateStdAccessibleObject) createStandardObject = nullptr;
+  decltype(&LresultFromObject) resultFromObject = nullptr;
+  decltype(&SysAllocStringLen) allocString = nullptr;
+};
+
+template <class Function>
+void FindFunction(HMODULE module, const char* name, Function& function) {
+  // Through void (*)(), as the function's own type is not FARPROC's.
+  function = reinterpret_cast<Function>(
+      reinterpret_cast<void (*)()>(module ? GetProcAddress(module, name) : nullptr));
+}
+
+const Library& Oleacc() {
+  static const Library library = [] {
+    Library found;
+    const HMODULE oleacc = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    FindFunction(oleacc, "CreateStdAccessibleObject", found.createStandardObject);
+    FindFunction(oleacc, "LresultFromObject", found.resultFromObject);
+    FindFunction(GetModuleHandleW(L"oleaut32.dll"), "SysAllocStringLen", found.allocString);
+    if (!found.allocString) found = {};
+    return found;
+  }();
+  return library;
+}
+
+// Only the objects served once the library is there call it.
 BSTR Copy(std::wstring_view text) {
-  return SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+  return Oleacc().allocString(text.data(), static_cast<UINT>(text.size()));
 }
 
 bool IsSelf(const VARIANT& child) {
@@ -243,15 +272,18 @@ LRESULT CALLBACK ServeObject(HWND control, UINT message, WPARAM wParam, LPARAM l
   const auto* facts = reinterpret_cast<AccessibleFacts*>(held);
   switch (message) {
     case WM_GETOBJECT:
+      if (facts->annotation) facts->annotation->Publish();
       if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
+        const Library& oleacc = Oleacc();
         IAccessible* standard = nullptr;
-        if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
-                                             reinterpret_cast<void**>(&standard)))) {
+        if (!oleacc.createStandardObject || !oleacc.resultFromObject ||
+            FAILED(oleacc.createStandardObject(control, OBJID_CLIENT, IID_IAccessible,
+                                               reinterpret_cast<void**>(&standard)))) {
           break;
         }
         auto* named = new NamedAccessible(standard, control, *facts);
         const LRESULT result =
-            LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(named));
+            oleacc.resultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(named));
         named->Release();
         return result;
       }
@@ -276,21 +308,37 @@ AccessibleAnnotation::~AccessibleAnnotation() {
   if (services_) services_->Release();
 }
 
-void AccessibleAnnotation::Annotate(HWND control, const AccessibleFacts& facts) {
+void AccessibleAnnotation::Annotate(HWND control, AccessibleFacts& facts) {
   if (facts.name.empty() && facts.description.empty()) return;
-  if (!asked_) {
-    asked_ = true;
-    CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                     reinterpret_cast<void**>(&services_));
+  facts.annotation = this;
+  const Names names{control, facts.name, facts.description};
+  if (published_) {
+    Write(names);
+  } else {
+    waiting_.push_back(names);
   }
+}
+
+void AccessibleAnnotation::Publish() {
+  if (published_) return;
+  published_ = true;
+  CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                   reinterpret_cast<void**>(&services_));
+  for (const Names& names : waiting_) {
+    if (IsWindow(names.control)) Write(names);
+  }
+  waiting_.clear();
+}
+
+void AccessibleAnnotation::Write(const Names& names) {
   if (!services_) return;
   // Where the service is a stub (Wine's), the control's own object still answers.
   const std::pair<const std::wstring&, MSAAPROPID> texts[] = {
-      {facts.name, PROPID_ACC_NAME}, {facts.description, PROPID_ACC_DESCRIPTION}};
+      {names.name, PROPID_ACC_NAME}, {names.description, PROPID_ACC_DESCRIPTION}};
   for (const auto& [text, property] : texts) {
     if (text.empty()) continue;
-    services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property,
-                              text.c_str());
+    services_->SetHwndPropStr(names.control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                              property, text.c_str());
   }
 }
 

@@ -5,26 +5,32 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 // oleacc.h's, declared here so that accessible.cpp can define the interface identifiers.
 struct IAccPropServices;
 
 namespace mireva {
 
+class AccessibleAnnotation;
+
 struct AccessibleFacts {
-  long role;                       // a ROLE_SYSTEM_* of oleacc.h
-  std::wstring name, description;  // empty leaves the standard object's
+  long role;                                   // a ROLE_SYSTEM_* of oleacc.h
+  std::wstring name, description;              // empty leaves the standard object's
+  AccessibleAnnotation* annotation = nullptr;  // told when a client asks, once named
 };
 
 // Answers WM_GETOBJECT for the control's client area with the standard object of its window,
-// told the facts: the role, and the name and description once they are filled in. A list's
-// value is its choice, and a radio button's state says whether it is chosen, read from the window
-// when asked. The window holds the facts until it goes.
+// from Active Accessibility's library, loaded when the first client asks, told the facts: the
+// role, and the name and description once they are filled in. A list's value is its choice, and
+// a radio button's state says whether it is chosen, read from the window when asked. The window
+// holds the facts until it goes.
 AccessibleFacts& ServeAccessibleObject(HWND control, long role);
 
 // The system's annotation service (IAccPropServices), asked for once for all the controls of a
 // window, for clients that look there rather than at a control's own object; where the system
-// has none, annotating does nothing.
+// has none, annotating does nothing. Every client asks one of the window's objects first, so the
+// service is asked for then, and a start that no client reads never loads it.
 class AccessibleAnnotation {
  public:
   AccessibleAnnotation() = default;
@@ -32,11 +38,21 @@ class AccessibleAnnotation {
   AccessibleAnnotation& operator=(const AccessibleAnnotation&) = delete;
   ~AccessibleAnnotation();
 
-  // Annotates the control's name and description, those that are not empty.
-  void Annotate(HWND control, const AccessibleFacts& facts);
+  // Annotates the control's name and description, those that are not empty: at once after the
+  // first client, before it they wait for it.
+  void Annotate(HWND control, AccessibleFacts& facts);
+  // A client asks for an object of the window: what waits is annotated.
+  void Publish();
 
  private:
-  bool asked_ = false;
+  struct Names {
+    HWND control;
+    std::wstring name, description;
+  };
+  void Write(const Names& names);
+
+  bool published_ = false;
+  std::vector<Names> waiting_;
   IAccPropServices* services_ = nullptr;
 };
 

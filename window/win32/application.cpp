@@ -29,6 +29,10 @@ Application::Application(std::unique_ptr<Native> native) : native_(std::move(nat
 Application::~Application() = default;
 
 int Application::Run() {
+  // Until the thread has once waited for its messages, Wine puts every paint on the screen by
+  // itself. A wait that returns at once counts, and the first frame then goes out in fewer
+  // drawings.
+  MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) DeliverMessage(message);
   return static_cast<int>(message.wParam);

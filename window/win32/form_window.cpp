@@ -160,14 +160,17 @@ void Win32FormWindow::Forsake(Win32Side& control) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
 }
 
-// The dialog manager walks the children of each container in their Z order.
+// The dialog manager walks the children of each container in their Z order. Controls created
+// in tab order are there already, and each move costs Wine a round of messages.
 void Win32FormWindow::SetTabOrder(const std::vector<ControlPeer*>& order) {
   std::map<HWND, HWND> lastIn;  // the last control placed so far in each container
   for (ControlPeer* peer : order) {
     HWND control = dynamic_cast<Win32Side&>(*peer).Handle();
     HWND& previous = lastIn[GetParent(control)];
-    SetWindowPos(control, previous ? previous : HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (GetWindow(control, GW_HWNDPREV) != previous) {
+      SetWindowPos(control, previous ? previous : HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     previous = control;
   }
 }
@@ -233,6 +236,9 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         ::SetFocus(lastFocus_);
         return 0;
       }
+      break;
+    case WM_GETOBJECT:
+      annotation_.Publish();
       break;
     case WM_DPICHANGED:
       ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));

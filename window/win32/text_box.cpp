@@ -6,9 +6,8 @@
 #include <commctrl.h>
 #include <imm.h>
 
-#include <algorithm>
-
 #include "window/text_box.h"
+#include "window/win32/win32_clipboard.h"
 #include "window/win32/win32_edit.h"
 #include "window/win32/win32_form.h"
 
@@ -19,7 +18,6 @@ class Win32TextBox : public Win32Edit<TextBoxPeer> {
  public:
   explicit Win32TextBox(TextBox& owner) : Win32Edit(WS_TABSTOP | ES_AUTOHSCROLL), owner_(owner) {}
   void SetMaxLength(int length) override {
-    maxLength_ = length;
     SendMessageW(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(length), 0);
   }
   int SelStart() const override { return Selection(Handle()).start; }
@@ -62,7 +60,9 @@ class Win32TextBox : public Win32Edit<TextBoxPeer> {
         }
         break;
       case WM_PASTE:
-        return box.Paste(edit, message, wParam, lParam);
+        // By key, by the menu or by Shift+Insert: the box takes the text as a whole.
+        box.owner_.Paste(ClipboardText(edit));
+        return 0;
       case WM_CHAR:
         if (SelectAllOnCtrlA(edit, wParam)) return 0;
         break;
@@ -73,25 +73,7 @@ class Win32TextBox : public Win32Edit<TextBoxPeer> {
     return DefSubclassProc(edit, message, wParam, lParam);
   }
 
-  // A paste goes in whole, so that the change handling filters it first; what is then still
-  // past MaxLength is cut.
-  LRESULT Paste(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (maxLength_ <= 0 || GetWindowLongW(edit, GWL_STYLE) & ES_READONLY) {
-      return DefSubclassProc(edit, message, wParam, lParam);
-    }
-    SendMessageW(edit, EM_LIMITTEXT, 0, 0);
-    const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
-    SendMessageW(edit, EM_LIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
-    const std::u16string text = Text();
-    if (static_cast<int>(text.size()) > maxLength_) {
-      SetText(text.substr(0, static_cast<std::size_t>(maxLength_)));
-      SendMessageW(edit, EM_SETSEL, maxLength_, maxLength_);
-    }
-    return result;
-  }
-
   TextBox& owner_;
-  int maxLength_ = 0;
 };
 
 }  // namespace

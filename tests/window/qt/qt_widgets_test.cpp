@@ -1,10 +1,12 @@
 // What only the Qt widgets can show: the real modal warning, the palette behind a colour, the
-// input method, captions as drawn.
+// input method, captions as drawn, a drop.
 #include <QApplication>
+#include <QDropEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 
@@ -44,6 +46,26 @@ TEST_F(QtWidgetsTest, TheWindowAsksOnlyForFontFamiliesTheSystemHas) {
   for (const QString& family : font.families()) {
     EXPECT_TRUE(installed.contains(family, Qt::CaseInsensitive)) << family.toStdString();
   }
+}
+
+// A drop goes in as a paste does, here a date that fills its row; it is taken as a copy, so
+// that a box it was dragged from keeps its text.
+TEST_F(QtWidgetsTest, ADropIsPastedAndTakenAsACopy) {
+  QMimeData dragged;
+  dragged.setText("令和6年3月20日");
+  QWidget* box = QtWidget(form->TxtYMD[1]);
+  QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton,
+                        Qt::NoModifier);
+  QApplication::sendEvent(box, &enter);
+  QDropEvent drop(QPointF(4, 4), Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton,
+                  Qt::NoModifier);
+  drop.setDropAction(Qt::MoveAction);
+  QApplication::sendEvent(box, &drop);
+  EXPECT_EQ(form->TxtYMD[0].Text(), u"2024");
+  EXPECT_EQ(form->TxtYMD[2].Text(), u"20");
+  EXPECT_TRUE(HasFocus(form->TxtHNS[0]));
+  EXPECT_TRUE(drop.isAccepted());
+  EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
 }
 
 // The warning as the user sees it: modal, with its text, title, icon and one OK button.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/window/driver.h"
+#include "window/win32/win32_clipboard.h"
 #include "window/win32/win32_form.h"
 #include "window/win32/win32_handle.h"
 
@@ -171,18 +172,7 @@ class Win32UserDriver : public UserDriver {
     CloseClipboard();
   }
 
-  std::u16string Clipboard() const override {
-    std::u16string text;
-    if (!OpenClipboard(Win32Handle(form_.Form))) return text;
-    if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
-      if (const auto* data = static_cast<const char16_t*>(GlobalLock(memory))) {
-        text = data;
-        GlobalUnlock(memory);
-      }
-    }
-    CloseClipboard();
-    return text;
-  }
+  std::u16string Clipboard() const override { return ClipboardText(Win32Handle(form_.Form)); }
 
   void CloseOpenList() override {
     for (const ComboBox* combo : {&form_.CmbToTime, &form_.CmbToFB}) {

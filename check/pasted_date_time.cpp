@@ -1,0 +1,214 @@
+#include "check/pasted_date_time.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+#include "calc/era.h"
+#include "check/mdlcom.h"
+
+namespace mireva {
+namespace {
+
+bool IsDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
+
+int Value(std::u16string_view digits) {
+  int value = 0;
+  for (const char16_t c : digits) value = value * 10 + (c - u'0');
+  return value;
+}
+
+// Full-width ASCII forms (U+FF01 to U+FF5E) as their ASCII forms, the full-width space as a
+// space; then without the spaces and control characters around it.
+std::u16string Folded(std::u16string_view text) {
+  std::u16string folded(text);
+  for (char16_t& c : folded) {
+    if (c >= u'！' && c <= u'～') c = static_cast<char16_t>(c - (u'！' - u'!'));
+    if (c == u'　') c = u' ';
+  }
+  const auto blank = [](char16_t c) { return c <= u' '; };
+  folded.erase(folded.begin(), std::find_if_not(folded.begin(), folded.end(), blank));
+  folded.erase(std::find_if_not(folded.rbegin(), folded.rend(), blank).base(), folded.end());
+  return folded;
+}
+
+// Reads a text from left to right; a part that does not match takes nothing.
+class Reader {
+ public:
+  explicit Reader(std::u16string_view text) : rest_(text) {}
+
+  bool AtEnd() const { return rest_.empty(); }
+
+  // A run of fewest to most digits, with no further digit behind it.
+  std::optional<int> Number(std::size_t fewest, std::size_t most) {
+    const std::size_t length = static_cast<std::size_t>(
+        std::find_if_not(rest_.begin(), rest_.end(), IsDigit) - rest_.begin());
+    if (length < fewest || length > most) return std::nullopt;
+    const int value = Value(rest_.substr(0, length));
+    rest_.remove_prefix(length);
+    return value;
+  }
+
+  bool Take(std::u16string_view expected) {
+    if (!rest_.starts_with(expected)) return false;
+    rest_.remove_prefix(expected.size());
+    return true;
+  }
+
+  // The next `length` characters, taken whatever they are.
+  std::u16string_view TakeAny(std::size_t length) {
+    const std::u16string_view taken = rest_.substr(0, length);
+    rest_.remove_prefix(taken.size());
+    return taken;
+  }
+
+ private:
+  std::u16string_view rest_;
+};
+
+struct Date {
+  int year, month, day;
+};
+
+struct Time {
+  int hour, minute;
+  std::optional<int> second;
+};
+
+// "2024/03/20", "2024-3-20", "2024.3.20": one sign between all three parts.
+std::optional<Date> ReadSignedDate(Reader& reader) {
+  const auto year = reader.Number(4, 4);
+  if (!year) return std::nullopt;
+  for (const std::u16string_view sign : {u"/", u"-", u"."}) {
+    Reader rest = reader;
+    if (!rest.Take(sign)) continue;
+    const auto month = rest.Number(1, 2);
+    if (!month || !rest.Take(sign)) return std::nullopt;
+    const auto day = rest.Number(1, 2);
+    if (!day) return std::nullopt;
+    reader = rest;
+    return Date{*year, *month, *day};
+  }
+  return std::nullopt;
+}
+
+// "年", "月" and "日" behind the year read already, the month and the day.
+std::optional<Date> ReadYearMonthDay(Reader& reader, std::optional<int> year) {
+  if (!year || !reader.Take(u"年")) return std::nullopt;
+  const auto month = reader.Number(1, 2);
+  if (!month || !reader.Take(u"月")) return std::nullopt;
+  const auto day = reader.Number(1, 2);
+  if (!day || !reader.Take(u"日")) return std::nullopt;
+  return Date{*year, *month, *day};
+}
+
+// "令和6年3月20日", "平成元年1月8日": the era's two characters, then its year.
+std::optional<Date> ReadEraDate(Reader& reader) {
+  const std::u16string_view era = reader.TakeAny(2);
+  const std::optional<int> eraYear = reader.Take(u"元") ? 1 : reader.Number(1, 4);
+  const std::optional<Date> date = ReadYearMonthDay(reader, eraYear);
+  if (!date) return std::nullopt;
+  const auto day =
+      EraDay(era, date->year, static_cast<unsigned>(date->month), static_cast<unsigned>(date->day));
+  if (!day) return std::nullopt;
+  const std::chrono::year_month_day western{*day};
+  return Date{int{western.year()}, static_cast<int>(unsigned{western.month()}),
+              static_cast<int>(unsigned{western.day()})};
+}
+
+// "2024年3月20日".
+std::optional<Date> ReadKanjiDate(Reader& reader) {
+  return ReadYearMonthDay(reader, reader.Number(4, 4));
+}
+
+std::optional<Date> ReadDate(Reader& reader) {
+  for (const auto read : {ReadSignedDate, ReadKanjiDate, ReadEraDate}) {
+    Reader attempt = reader;
+    if (const std::optional<Date> date = read(attempt)) {
+      reader = attempt;
+      return date;
+    }
+  }
+  return std::nullopt;
+}
+
+// "8:15", "08:15:30", "8時15分", "8時15分30秒", and nothing behind it.
+std::optional<Time> ReadTime(Reader reader) {
+  const auto hour = reader.Number(1, 2);
+  if (!hour) return std::nullopt;
+  if (reader.Take(u":")) {
+    const auto minute = reader.Number(2, 2);
+    if (!minute) return std::nullopt;
+    std::optional<int> second;
+    if (reader.Take(u":") && !(second = reader.Number(2, 2))) return std::nullopt;
+    if (!reader.AtEnd()) return std::nullopt;
+    return Time{*hour, *minute, second};
+  }
+  if (!reader.Take(u"時")) return std::nullopt;
+  const auto minute = reader.Number(1, 2);
+  if (!minute || !reader.Take(u"分")) return std::nullopt;
+  std::optional<int> second;
+  if (!reader.AtEnd() && (!(second = reader.Number(1, 2)) || !reader.Take(u"秒"))) {
+    return std::nullopt;
+  }
+  if (!reader.AtEnd()) return std::nullopt;
+  return Time{*hour, *minute, second};
+}
+
+// 8 digits are a date, 14 a date and a time.
+bool ReadDigits(std::u16string_view text, Date& date, std::optional<Time>& time) {
+  if ((text.size() != 8 && text.size() != 14) || !std::all_of(text.begin(), text.end(), IsDigit)) {
+    return false;
+  }
+  const auto part = [text](std::size_t at, std::size_t length) {
+    return Value(text.substr(at, length));
+  };
+  date = {part(0, 4), part(4, 2), part(6, 2)};
+  if (text.size() == 14) time = Time{part(8, 2), part(10, 2), part(12, 2)};
+  return true;
+}
+
+std::u16string Digits(int value, std::size_t width) {
+  std::u16string digits(width, u'0');
+  for (auto c = digits.rbegin(); c != digits.rend() && value > 0; ++c, value /= 10) {
+    *c = static_cast<char16_t>(u'0' + value % 10);
+  }
+  return digits;
+}
+
+}  // namespace
+
+std::optional<DateTimeFields> ReadPastedDateTime(std::u16string_view pasted) {
+  const std::u16string text = Folded(pasted);
+  Date date{};
+  std::optional<Time> time;
+  if (!ReadDigits(text, date, time)) {
+    Reader reader(text);
+    const std::optional<Date> read = ReadDate(reader);
+    if (!read) return std::nullopt;
+    date = *read;
+    // The sign between date and time may be left out: digits that ran on from the day's would
+    // have made it no day.
+    if (!reader.AtEnd()) {
+      if (!reader.Take(u" ")) reader.Take(u"T");
+      time = ReadTime(reader);
+      if (!time) return std::nullopt;
+    }
+  }
+  DateTimeFields fields{
+      Digits(date.year, 4), Digits(date.month, 2), Digits(date.day, 2), {}, {}, {}};
+  if (time) {
+    fields.hour = Digits(time->hour, 2);
+    fields.minute = Digits(time->minute, 2);
+    if (time->second) fields.second = Digits(*time->second, 2);
+  }
+  if (MdlCom::CheckDate(fields.year, fields.month, fields.day) != 0) return std::nullopt;
+  const std::u16string second = Digits(time ? time->second.value_or(0) : 0, 2);
+  if (time && MdlCom::CheckTime(fields.hour, fields.minute, second) != 0) return std::nullopt;
+  return fields;
+}
+
+}  // namespace mireva
