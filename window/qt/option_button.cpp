@@ -38,8 +38,8 @@ class QtOptionButton : public QtControl<OptionButtonPeer, OwnedRadioButton> {
   explicit QtOptionButton(OptionButton& owner) : owner_(owner) {}
 
   void SetCaption(std::u16string_view caption) override { Native().setText(ToQString(caption)); }
-  // Exclusive, as a screen reader knows a radio button by, the toolkit refuses to clear the chosen
-  // button of a group; the owner may.
+  // The button stays exclusive, by which a screen reader knows it for a radio button; the toolkit
+  // will not clear an exclusive chosen button, so the clearing lifts that for a moment.
   void SetChosen(bool chosen) override {
     OwnedRadioButton& radio = Native();
     radio.setAutoExclusive(chosen);
