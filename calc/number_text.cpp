@@ -2,10 +2,15 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "calc/failure.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 namespace mireva {
 
@@ -37,6 +42,44 @@ std::size_t WriteScientific(double x, char (&buffer)[32]) {
 #endif
 }
 
+#if defined(__EMSCRIPTEN__) && !defined(__cpp_lib_to_chars)
+// clang-format off
+EM_JS(double, ReadDecimalInScript, (const char* ascii), { return Number(UTF8ToString(ascii)); });
+// clang-format on
+
+// In the browser strtod would bring its long-double arithmetic into the page's download. A text
+// of up to 15 digits, as every field's is, is read here: its digits as a whole number and one
+// division by a power of ten up to 10^22, both exact in a double, so the one rounding is to the
+// nearest. A longer one goes to the script engine, which reads it to the nearest too.
+double ReadDecimal(const char* ascii) {
+  constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr int kExactDigits = 15;  // below 2^53
+  constexpr int kExactDecimals = 22;
+  const bool negative = *ascii == '-';
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int decimals = -1;  // none until the point
+  for (const char* c = ascii + (negative ? 1 : 0); *c != '\0'; ++c) {
+    if (*c == '.') {
+      decimals = 0;
+      continue;
+    }
+    if (decimals >= 0) ++decimals;
+    if (digits != 0 || *c != '0') ++significant;
+    digits = digits * 10 + static_cast<std::uint64_t>(*c - '0');
+    if (significant > kExactDigits || decimals > kExactDecimals) return ReadDecimalInScript(ascii);
+  }
+  const double value = static_cast<double>(digits) / kPowersOfTen[decimals < 0 ? 0 : decimals];
+  return negative ? -value : value;
+}
+#elif !defined(__cpp_lib_to_chars)
+double ReadDecimal(const char* ascii) {
+  return std::strtod(ascii, nullptr);
+}
+#endif
+
 // The value of a text of ASCII digits with an optional "-" and ".", or std::nullopt when it does
 // not fit a double: too large, or so small that it rounds to zero (a subnormal fits).
 std::optional<double> ParseDecimal(const std::string& ascii) {
@@ -47,7 +90,7 @@ std::optional<double> ParseDecimal(const std::string& ascii) {
   return value;
 #else
   // strtod's ERANGE also flags subnormals, which from_chars accepts, so judge the value itself.
-  const double value = std::strtod(ascii.c_str(), nullptr);
+  const double value = ReadDecimal(ascii.c_str());
   const bool lostToZero = value == 0 && ascii.find_first_of("123456789") != std::string::npos;
   if (std::isinf(value) || lostToZero) return std::nullopt;
   return value;

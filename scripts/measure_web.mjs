@@ -1,11 +1,12 @@
 // The web page's weight and speed: the gzip size of each of its files; its first contentful
-// paint (the page is empty until the whole window shows, so this is the window's first frame)
-// against a bare page with one Japanese label in the same fonts (bench/bare_page.html), the two
-// loaded by turns, each in a fresh private profile (no cache, no worker), in headless Chromium
-// over loopback; and the time of one 計算 from its click to the answer, a span of two typed
-// date-times.
+// paint (the page paints nothing until the whole window shows, so this is the window's first
+// frame; each run checks that 計算 was in it) against a bare page with one Japanese label in the
+// same fonts (bench/bare_page.html), the two loaded by turns, each in a fresh private profile
+// (no cache, no worker), in headless Chromium over loopback; and the time of one 計算 from its
+// click to the answer, a span of two typed date-times.
 // Usage: node measure_web.mjs PAGE_FOLDER [RUNS]
 import { readdirSync, readFileSync } from 'node:fs';
+import { loadavg } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -34,10 +35,19 @@ const page = await startServer(folder, { 'Content-Security-Policy': pagePolicy }
 const bench = await startServer(fileURLToPath(new URL('../bench/', import.meta.url)));
 const browser = await launchChromium();
 
-// The first contentful paint of one first visit, in ms from the navigation.
+// The first contentful paint of one first visit, in ms from the navigation, and when a window
+// with its 計算 went into the page.
 async function firstContentfulPaint(url, ready) {
   const context = await browser.createBrowserContext();
   const tab = await context.newPage();
+  await tab.evaluateOnNewDocument(() => {
+    new MutationObserver((records, observer) => {
+      const calculate = [...document.querySelectorAll('.mireva-window button')].find((b) => b.textContent === '計算');
+      if (!calculate) return;
+      window.mirevaWindowIn = performance.now();
+      observer.disconnect();
+    }).observe(document, { childList: true, subtree: true });
+  });
   await tab.goto(url);
   await tab.waitForSelector(ready);
   const paint = await tab.evaluate(() => new Promise((resolve) => {
@@ -49,18 +59,25 @@ async function firstContentfulPaint(url, ready) {
       }
     }).observe({ type: 'paint', buffered: true });
   }));
+  const windowIn = await tab.evaluate(() => window.mirevaWindowIn);
   await context.close();
-  return paint;
+  return { paint, windowIn };
 }
 
+const load = () => loadavg().map((l) => l.toFixed(1)).join(' ');
+console.log(`load average before the runs: ${load()}`);
 const bare = [];
 const mireva = [];
 const ratios = [];
 for (let run = 0; run < Number(runsText); run++) {
-  bare.push(await firstContentfulPaint(`${bench.url}bare_page.html`, 'div'));
-  mireva.push(await firstContentfulPaint(page.url, '.mireva-window'));
+  bare.push((await firstContentfulPaint(`${bench.url}bare_page.html`, 'div')).paint);
+  // The window goes into the page whole, its handlers wired, so 計算 works in its first frame.
+  const { paint, windowIn } = await firstContentfulPaint(page.url, '.mireva-window');
+  if (!(windowIn <= paint)) throw new Error(`the page painted at ${paint} ms, before 計算 came at ${windowIn} ms`);
+  mireva.push(paint);
   ratios.push(mireva.at(-1) / bare.at(-1));
 }
+console.log(`load average after the runs: ${load()}`);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const range = (values) => `${Math.min(...values).toFixed(0)}-${Math.max(...values).toFixed(0)} ms`;
 console.log(`first contentful paint over ${bare.length} alternating runs:`);

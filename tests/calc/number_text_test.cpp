@@ -75,6 +75,27 @@ TEST(ReadNumber, RefusesDigitsOutsideADoublesRange) {
   EXPECT_LT(*subnormal, 1e-320);
 }
 
+// Every reader rounds to the nearest double, a tie to the even one, however many digits decide it.
+TEST(ReadNumber, RoundsToTheNearestDouble) {
+  const struct {
+    std::u16string text;
+    double value;
+  } cases[] = {
+      {u"0.1", 0.1},
+      {u"-000000000000000000000012.5", -12.5},
+      {u"123456789012345", 123456789012345.0},
+      {u"0.0000000000000000000001", 1e-22},
+      {u"999999999999999.9", 999999999999999.9},
+      {u"9007199254740993", 9007199254740992.0},  // 2^53 + 1: a tie, to the even neighbour
+      {u"9007199254740995", 9007199254740996.0},
+      {u"9007199254740993.00000000000000000000000001", 9007199254740994.0},
+      {u"0.30000000000000001665334536938", 0.30000000000000004},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadNumber(c.text), c.value) << std::string(c.text.begin(), c.text.end());
+  }
+}
+
 TEST(TextToInteger, RoundsHalfToEvenWithinSixteenBits) {
   const struct {
     std::u16string text;
