@@ -127,6 +127,9 @@ class HeadlessUserDriver : public UserDriver {
   int ShownMaxLength(const TextBox& box) const override {
     return dynamic_cast<const HeadlessTextBox&>(box.Peer()).MaxLength();
   }
+  bool ShownChosen(const OptionButton& option) const override {
+    return dynamic_cast<const HeadlessOptionButton&>(option.Peer()).Chosen();
+  }
 
  private:
   FrmTavik& form_;
