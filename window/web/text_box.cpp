@@ -33,7 +33,7 @@ class WebTextBox : public WebControl<TextBoxPeer> {
     Element().set("value", JsText(text));
     RaiseChange();
   }
-  void SetBackColor(std::uint32_t color) override {
+  void SetBackColor(FieldColor color) override {
     Element()["style"].set("backgroundColor", CssColor(color));
   }
   void SetLocked(bool locked) override { Element().set("readOnly", locked); }
