@@ -98,7 +98,7 @@ class QtTextBox : public QtControl<TextBoxPeer, QLineEdit> {
     edit.setText(ToQString(text));
     edit.setMaxLength(length);
   }
-  void SetBackColor(std::uint32_t color) override {
+  void SetBackColor(FieldColor color) override {
     PaintBackground(Native(), color, {QPalette::Base});
   }
   void SetLocked(bool locked) override { Native().setReadOnly(locked); }

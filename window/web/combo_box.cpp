@@ -25,7 +25,7 @@ class WebComboBox : public WebControl<ComboBoxPeer> {
   void SetListIndex(std::int16_t index) override {
     mireva_dom_set_number(Element(), "selectedIndex", index);
   }
-  void SetBackColor(std::uint32_t color) override {
+  void SetBackColor(FieldColor color) override {
     SetWebStyle(Element(), "backgroundColor", CssColor(color));
   }
   void SetLocked(bool locked) override { locked_ = locked; }

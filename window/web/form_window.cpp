@@ -49,10 +49,12 @@ class WebFormWindow : public FormWindowPeer, public WebContainerSide, public Web
   // Only the fields and buttons are stops.
   void SetTabOrder(const std::vector<ControlPeer*>& order) override {
     stops_.clear();
-    for (ControlPeer* peer : order)
-      stops_.push_back(dynamic_cast<WebElementSide&>(*peer).Element());
-    stops_.resize(static_cast<std::size_t>(
-        mireva_dom_order_tab_stops(stops_.data(), static_cast<int>(stops_.size()))));
+    for (ControlPeer* peer : order) {
+      auto& side = dynamic_cast<WebElementSide&>(*peer);
+      if (!mireva_dom_takes_keys(side.Element())) continue;
+      stops_.push_back(side.Element());
+      side.SetTabIndex(static_cast<int>(stops_.size()));
+    }
   }
 
   void Show() override {

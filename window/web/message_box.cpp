@@ -3,55 +3,75 @@
 // page behind it takes no input.
 #include <emscripten.h>
 
+#include <vector>
+
 #include "window/peer.h"
 #include "window/web/web_dom.h"
 
 namespace mireva {
 namespace {
 
-std::u16string_view CaptionOf(std::int16_t code) {
-  switch (code) {
-    case 2:
+std::u16string_view CaptionOf(MessageButton button) {
+  switch (button) {
+    case MessageButton::Cancel:
       return u"キャンセル";
-    case 3:
+    case MessageButton::Abort:
       return u"中止";
-    case 4:
+    case MessageButton::Retry:
       return u"再試行";
-    case 5:
+    case MessageButton::Ignore:
       return u"無視";
-    case 6:
+    case MessageButton::Yes:
       return u"はい";
-    case 7:
+    case MessageButton::No:
       return u"いいえ";
-    default:
-      return u"OK";
+    case MessageButton::Ok:
+      break;
   }
+  return u"OK";
+}
+
+// The icon's picture in the dialog, by the name the page draws it under; none for no icon.
+const char* IconName(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Critical:
+      return "critical";
+    case MessageIcon::Question:
+      return "question";
+    case MessageIcon::Exclamation:
+      return "exclamation";
+    case MessageIcon::Information:
+      return "information";
+    case MessageIcon::None:
+      break;
+  }
+  return "";
 }
 
 // Answers the code of the button pressed, or 0 when Esc closed the box. The buttons' captions
 // come one to a line, in the order of their codes.
 // clang-format off
 EM_ASYNC_JS(int, ShowMessageDialog, (const char16_t* titleText, int titleLength,
-                                     const char16_t* promptText, int promptLength, int icon,
+                                     const char16_t* promptText, int promptLength, const char* icon,
                                      const std::int16_t* codes, const char16_t* captions,
                                      int captionsLength, int defaultButton), {
   const message = {
     title: mirevaText(titleText, titleLength),
     prompt: mirevaText(promptText, promptLength),
-    icon: icon,
+    icon: UTF8ToString(icon),
     buttons: mirevaText(captions, captionsLength).split('\n').map(function(caption, i) {
       return {code: HEAP16[(codes >> 1) + i], caption: caption};
     }),
     defaultButton: defaultButton
   };
   const icons = {
-    16: '<circle cx="16" cy="16" r="15" fill="#d32f2f"/>' +
+    critical: '<circle cx="16" cy="16" r="15" fill="#d32f2f"/>' +
         '<path d="M10 10l12 12M22 10l-12 12" stroke="#fff" stroke-width="3"/>',
-    32: '<circle cx="16" cy="16" r="15" fill="#1e6fd9"/>' +
+    question: '<circle cx="16" cy="16" r="15" fill="#1e6fd9"/>' +
         '<text x="16" y="23" font-size="20" font-weight="bold" text-anchor="middle" fill="#fff">?</text>',
-    48: '<path d="M16 2L31 29H1z" fill="#f5c400" stroke="#8a6d00"/>' +
+    exclamation: '<path d="M16 2L31 29H1z" fill="#f5c400" stroke="#8a6d00"/>' +
         '<rect x="14.5" y="10" width="3" height="11" fill="#222"/><rect x="14.5" y="23" width="3" height="3" fill="#222"/>',
-    64: '<circle cx="16" cy="16" r="15" fill="#1e6fd9"/>' +
+    information: '<circle cx="16" cy="16" r="15" fill="#1e6fd9"/>' +
         '<rect x="14.5" y="13" width="3" height="11" fill="#fff"/><rect x="14.5" y="7" width="3" height="3" fill="#fff"/>'
   };
   const dialog = document.createElement('dialog');
@@ -105,16 +125,20 @@ EM_ASYNC_JS(int, ShowMessageDialog, (const char16_t* titleText, int titleLength,
 
 }  // namespace
 
-std::int16_t ShowNativeMessageBox(const NativeMessage& message) {
+std::optional<MessageButton> ShowNativeMessageBox(const NativeMessage& message) {
+  std::vector<std::int16_t> codes;
   std::u16string captions;
-  for (const std::int16_t code : message.buttons) {
-    if (!captions.empty()) captions += u'\n';
-    captions += CaptionOf(code);
+  for (const MessageButton button : ButtonsOf(message.buttons)) {
+    if (!codes.empty()) captions += u'\n';
+    codes.push_back(static_cast<std::int16_t>(button));
+    captions += CaptionOf(button);
   }
-  return static_cast<std::int16_t>(ShowMessageDialog(
+  const int pressed = ShowMessageDialog(
       message.title.data(), static_cast<int>(message.title.size()), message.prompt.data(),
-      static_cast<int>(message.prompt.size()), message.icon, message.buttons.data(),
-      captions.data(), static_cast<int>(captions.size()), static_cast<int>(message.defaultButton)));
+      static_cast<int>(message.prompt.size()), IconName(message.icon), codes.data(),
+      captions.data(), static_cast<int>(captions.size()), static_cast<int>(message.defaultButton));
+  if (pressed == 0) return std::nullopt;
+  return static_cast<MessageButton>(pressed);
 }
 
 }  // namespace mireva

@@ -1,6 +1,6 @@
 // The option button as a radio <input> in a <label> with its caption. The radios of one container
-// share a name, so the browser keeps one chosen, makes only that one a stop of the Tab key, and
-// moves the choice between them with the arrow keys.
+// share a name so that a screen reader counts them as one group; the choice, the Tab stop and the
+// arrow keys are the owner's, and the browser's own moves by arrow key are held back.
 #include "window/option_button.h"
 
 #include "window/web/web_control.h"
@@ -8,7 +8,7 @@
 namespace mireva {
 namespace {
 
-enum Event { kClick };
+enum Event { kClick, kKeyDown };
 
 class WebOptionButton : public WebControl<OptionButtonPeer> {
  public:
@@ -16,9 +16,9 @@ class WebOptionButton : public WebControl<OptionButtonPeer> {
       : WebControl("label", "input"), caption_("span"), owner_(owner) {
     SetWebText(Element(), "type", u"radio");
     mireva_dom_append(Box(), caption_);
-    // A click, Space or an arrow key: the browser raises click for each choice the user makes,
-    // and none for a choice made in code.
+    // A click or Space: the browser raises click for each, and none for a choice made in code.
     Listen(Element(), "click", kClick);
+    Listen(Element(), "keydown", kKeyDown);
   }
 
   void PlaceIn(ContainerPeer& container, Twips place, double pointSize) override {
@@ -28,16 +28,32 @@ class WebOptionButton : public WebControl<OptionButtonPeer> {
   void SetCaption(std::u16string_view caption) override {
     SetWebText(caption_, "textContent", caption);
   }
-  bool Chosen() const override { return mireva_dom_number(Element(), "checked") != 0; }
   void SetChosen(bool chosen) override { mireva_dom_set_flag(Element(), "checked", chosen); }
+  void SetTabStop(bool stop) override {
+    stop_ = stop;
+    ShowTabIndex();
+  }
+  void SetTabIndex(int index) override {
+    index_ = index;
+    ShowTabIndex();
+  }
 
-  void HandleEvent(int) override {
-    if (owner_.Click) owner_.Click();
+  void HandleEvent(int kind) override {
+    if (kind == kClick) return owner_.UserClicked();
+    const std::u16string key = TakeWebText(mireva_event_key());
+    const bool back = key == u"ArrowLeft" || key == u"ArrowUp";
+    if (!back && key != u"ArrowRight" && key != u"ArrowDown") return;
+    mireva_event_prevent_default();
+    owner_.UserPressedArrow(!back);
   }
 
  private:
+  void ShowTabIndex() { mireva_dom_set_number(Element(), "tabIndex", stop_ ? index_ : -1); }
+
   WebNode caption_;
   OptionButton& owner_;
+  bool stop_ = false;
+  int index_ = 0;
 };
 
 }  // namespace

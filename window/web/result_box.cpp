@@ -27,7 +27,7 @@ class WebResultBox : public WebControl<ResultBoxPeer> {
   void SetText(const std::u16string& text) override {
     SetWebText(Element(), "value", ReplaceAll(text, u"\r\n", u"\n"));
   }
-  void SetBackColor(std::uint32_t color) override {
+  void SetBackColor(FieldColor color) override {
     SetWebStyle(Element(), "backgroundColor", CssColor(color));
   }
   void SetLocked(bool locked) override { mireva_dom_set_flag(Element(), "readOnly", locked); }

@@ -31,7 +31,7 @@ class WebTextBox : public WebControl<TextBoxPeer> {
     SetWebText(Element(), "value", text);
     RaiseChange();
   }
-  void SetBackColor(std::uint32_t color) override {
+  void SetBackColor(FieldColor color) override {
     SetWebStyle(Element(), "backgroundColor", CssColor(color));
   }
   void SetLocked(bool locked) override { mireva_dom_set_flag(Element(), "readOnly", locked); }

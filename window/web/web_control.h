@@ -19,6 +19,8 @@ class WebElementSide {
  public:
   // What takes the focus and the clicks.
   virtual WebHandle Element() const = 0;
+  // Its place in the Tab order, counted from 1.
+  virtual void SetTabIndex(int index) { mireva_dom_set_number(Element(), "tabIndex", index); }
 
  protected:
   ~WebElementSide() = default;
@@ -71,11 +73,9 @@ class WebControl : public Interface, public WebElementSide, public WebEventTarge
                      TwipsToCssPixels(place.top), TwipsToCssPixels(place.width),
                      TwipsToCssPixels(place.height), pointSize);
   }
-  // Boxes and lists have no caption.
-  void SetCaption(std::u16string_view) override {}
-  // Buttons, frames and labels keep their captions as their names.
-  void SetAccessibleName(std::u16string_view name) override {
-    if (!name.empty()) SetWebAttribute(Element(), "aria-label", name);
+  void SetAccessibleName(std::u16string_view name, std::u16string_view description) override {
+    SetWebAttribute(Element(), "aria-label", name);
+    if (!description.empty()) SetWebAttribute(Element(), "aria-description", description);
   }
   void SetEnabled(bool enabled) override { mireva_dom_set_flag(Element(), "disabled", !enabled); }
   void SetFocus() override { mireva_dom_focus(Element()); }

@@ -111,19 +111,10 @@ mergeInto(LibraryManager.library, {
     mirevaNodes[node].setSelectionRange(start, end);
   },
 
-  // Keeps of `count` elements those that take the keyboard, in their order, numbering their Tab
-  // stops from 1; answers how many it kept.
-  mireva_dom_order_tab_stops__deps: ['$mirevaNodes'],
-  mireva_dom_order_tab_stops: function(nodes, count) {
-    let kept = 0;
-    for (let i = 0; i < count; ++i) {
-      const node = HEAP32[(nodes >> 2) + i];
-      const element = mirevaNodes[node];
-      if (!element.matches('input, select, textarea, button')) continue;
-      HEAP32[(nodes >> 2) + kept++] = node;
-      element.tabIndex = kept;
-    }
-    return kept;
+  // Whether the element is a field or a button, which the keyboard reaches.
+  mireva_dom_takes_keys__deps: ['$mirevaNodes'],
+  mireva_dom_takes_keys: function(node) {
+    return mirevaNodes[node].matches('input, select, textarea, button');
   },
   // The Tab key of the event being handled goes round the `count` stops, as in a desktop window,
   // instead of leaving the page after the last one.
@@ -132,13 +123,9 @@ mergeInto(LibraryManager.library, {
     const stops = [];
     for (let i = 0; i < count; ++i) {
       const element = mirevaNodes[HEAP32[(nodes >> 2) + i]];
-      if (element.matches(':disabled') || element.tabIndex < 0 || !element.isConnected) continue;
-      // Of an option group only the chosen button is a stop, once one is chosen.
-      if (element.type === 'radio' && !element.checked &&
-          document.querySelector('input[name="' + element.name + '"]:checked')) {
-        continue;
+      if (!element.matches(':disabled') && element.tabIndex >= 0 && element.isConnected) {
+        stops.push(element);
       }
-      stops.push(element);
     }
     if (!stops.length) return;
     const backward = mirevaEvent.shiftKey;
@@ -165,6 +152,10 @@ mergeInto(LibraryManager.library, {
   mireva_event_key_is__deps: ['$mirevaEvent'],
   mireva_event_key_is: function(key) {
     return mirevaEvent.key === UTF8ToString(key);
+  },
+  mireva_event_key__deps: ['$mirevaAnswerText', '$mirevaEvent'],
+  mireva_event_key: function() {
+    return mirevaAnswerText(mirevaEvent.key);
   },
   mireva_event_button__deps: ['$mirevaEvent'],
   mireva_event_button: function() {

@@ -164,6 +164,9 @@ class WebUserDriver : public UserDriver {
     const int length = static_cast<int>(mireva_dom_number(WebElement(box), "maxLength"));
     return length < 0 ? 0 : length;
   }
+  bool ShownChosen(const OptionButton& option) const override {
+    return mireva_dom_number(WebElement(option), "checked") != 0;
+  }
 
  private:
   FrmTavik& form_;
