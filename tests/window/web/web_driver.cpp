@@ -162,6 +162,7 @@ class WebUserDriver : public UserDriver {
   bool ShownChosen(const OptionButton& option) const override {
     return WebElement(option)["checked"].as<bool>();
   }
+  bool KeepsUndoHistory() const override { return false; }
 
  private:
   FrmTavik& form_;
