@@ -78,6 +78,10 @@ class TextBoxPeer : public ControlPeer {
   virtual void SetSelStart(int start) = 0;
   virtual int SelLength() const = 0;
   virtual void SetSelLength(int length) = 0;
+  // Puts `text` in place of the selection as the user's own edit, one step that Ctrl+Z takes
+  // back, and raises the owner's Change inside; false, changing nothing, where the toolkit keeps
+  // no undo history of its own.
+  virtual bool InsertAsTyped(const std::u16string& text) = 0;
 };
 
 class ResultBoxPeer : public ControlPeer {

@@ -75,7 +75,10 @@ void TextBox::Paste(std::u16string_view text) {
   const auto start = std::min(static_cast<std::size_t>(SelStart()), before.size());
   const auto end = std::min(start + static_cast<std::size_t>(SelLength()), before.size());
   const std::size_t after = before.size() - end;
-  SetText(before.substr(0, start) + pasted + before.substr(end));
+  const std::u16string spliced = before.substr(0, start) + pasted + before.substr(end);
+  // A paste that fits is one step of the toolkit's undo history, where it keeps one.
+  const bool fits = maxLength_ <= 0 || spliced.size() <= static_cast<std::size_t>(maxLength_);
+  if (!(fits && Side() && spliced != before && Side()->InsertAsTyped(pasted))) SetText(spliced);
   const std::size_t kept = Text().size();
   if (maxLength_ > 0 && kept > static_cast<std::size_t>(maxLength_)) {
     SetText(Text().substr(0, static_cast<std::size_t>(maxLength_)));

@@ -54,6 +54,8 @@ class UserDriver {
   virtual void CloseOpenList() = 0;
   // Lets the events that wait be delivered.
   virtual void Settle() = 0;
+  // Whether Ctrl+Z takes an entry box back a step in this toolkit, as Qt's and Win32's do.
+  virtual bool KeepsUndoHistory() const = 0;
 
   // What the user sees of a control, read from the toolkit rather than from the control, so that
   // a binding which drops a setting shows it. The colour a field is drawn in, in the controls'

@@ -129,5 +129,18 @@ TEST_F(PasteTest, APasteGoesInAtTheCaretAndLeavesTheCaretBehindIt) {
   EXPECT_TRUE(HasFocus(form->TxtToTime));
 }
 
+// Where the toolkit keeps an undo history, a paste that fits is one step of it, as typing is.
+TEST_F(PasteTest, APasteThatFitsIsUndoneByCtrlZ) {
+  if (!user->KeepsUndoHistory()) GTEST_SKIP() << "this toolkit's boxes keep no undo history";
+  form->TxtYMD[0].SetFocus();
+  Type(u"20");
+  Press(Key::CtrlA);
+  user->SetClipboard(u"1");
+  Press(Key::CtrlV);
+  EXPECT_EQ(form->TxtYMD[0].Text(), u"1");
+  Press(Key::CtrlZ);
+  EXPECT_EQ(form->TxtYMD[0].Text(), u"20");
+}
+
 }  // namespace
 }  // namespace mireva

@@ -45,6 +45,8 @@ class HeadlessTextBox : public HeadlessEditPeer<TextBoxPeer> {
   void SetSelStart(int start) override { edit_.SetSelStart(start); }
   int SelLength() const override { return edit_.SelLength(); }
   void SetSelLength(int length) override { edit_.SetSelLength(length); }
+  // The in-memory box keeps no undo history.
+  bool InsertAsTyped(const std::u16string&) override { return false; }
 
   void Clicked() override;
   void FocusIn() override;

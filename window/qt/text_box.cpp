@@ -98,6 +98,10 @@ class QtTextBox : public QtControl<TextBoxPeer, QLineEdit> {
     edit.setText(ToQString(text));
     edit.setMaxLength(length);
   }
+  bool InsertAsTyped(const std::u16string& text) override {
+    Native().insert(ToQString(text));
+    return true;
+  }
   void SetBackColor(FieldColor color) override {
     PaintBackground(Native(), color, {QPalette::Base});
   }

@@ -48,6 +48,8 @@ class WebTextBox : public WebControl<TextBoxPeer> {
     const int start = SelStart();
     mireva_dom_select(Element(), start, start + length);
   }
+  // The page's undo history does not take the program's edits.
+  bool InsertAsTyped(const std::u16string&) override { return false; }
 
   void HandleEvent(int kind) override {
     switch (kind) {

@@ -130,6 +130,7 @@ class HeadlessUserDriver : public UserDriver {
   bool ShownChosen(const OptionButton& option) const override {
     return dynamic_cast<const HeadlessOptionButton&>(option.Peer()).Chosen();
   }
+  bool KeepsUndoHistory() const override { return false; }
 
  private:
   FrmTavik& form_;

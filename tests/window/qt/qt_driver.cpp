@@ -170,6 +170,7 @@ class QtUserDriver : public UserDriver {
   bool ShownChosen(const OptionButton& option) const override {
     return qobject_cast<QRadioButton*>(QtWidget(option))->isChecked();
   }
+  bool KeepsUndoHistory() const override { return true; }
 
  private:
   FrmTavik& form_;

@@ -167,6 +167,7 @@ class WebUserDriver : public UserDriver {
   bool ShownChosen(const OptionButton& option) const override {
     return mireva_dom_number(WebElement(option), "checked") != 0;
   }
+  bool KeepsUndoHistory() const override { return false; }
 
  private:
   FrmTavik& form_;

@@ -235,6 +235,7 @@ class Win32UserDriver : public UserDriver {
   bool ShownChosen(const OptionButton& option) const override {
     return SendMessageW(Win32Handle(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
   }
+  bool KeepsUndoHistory() const override { return true; }
 
  private:
   // The input goes into the system's queue; it has arrived once its messages are delivered.
