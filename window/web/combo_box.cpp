@@ -7,39 +7,37 @@
 namespace mireva {
 namespace {
 
-using emscripten::val;
-
 enum Event { kKeyDown, kMouseDown };
 
 class WebComboBox : public WebControl<ComboBoxPeer> {
  public:
-  WebComboBox() : WebControl(CreateElement("select")) {
+  WebComboBox() : WebControl("select") {
     Listen(Element(), "keydown", kKeyDown);
     Listen(Element(), "mousedown", kMouseDown);
   }
 
   void AddItem(std::u16string_view item) override {
-    val option = CreateElement("option");
-    option.set("textContent", JsText(item));
-    Element().call<void>("append", option);
+    mireva_dom_add_option(Element(), item.data(), static_cast<int>(item.size()));
   }
   std::int16_t ListIndex() const override {
-    return static_cast<std::int16_t>(Element()["selectedIndex"].as<int>());
+    return static_cast<std::int16_t>(mireva_dom_number(Element(), "selectedIndex"));
   }
-  void SetListIndex(std::int16_t index) override { Element().set("selectedIndex", index); }
+  void SetListIndex(std::int16_t index) override {
+    mireva_dom_set_number(Element(), "selectedIndex", index);
+  }
   void SetBackColor(FieldColor color) override {
-    Element()["style"].set("backgroundColor", CssColor(color));
+    SetWebStyle(Element(), "backgroundColor", CssColor(color));
   }
   void SetLocked(bool locked) override { locked_ = locked; }
 
-  void HandleEvent(int kind, val event) override {
+  void HandleEvent(int kind) override {
     if (!locked_) return;
     if (kind == kKeyDown) {
       // Tab still moves the focus on; every other key would open the list or change the choice.
-      if (event["key"].as<std::string>() != "Tab") event.call<void>("preventDefault");
+      if (!mireva_event_key_is("Tab")) mireva_event_prevent_default();
     } else if (kind == kMouseDown) {
       // The list stays shut, but the click still brings the focus.
-      event.call<void>("preventDefault");
+      mireva_event_prevent_default();
       SetFocus();
     }
   }

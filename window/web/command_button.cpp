@@ -6,27 +6,24 @@
 namespace mireva {
 namespace {
 
-using emscripten::val;
-
 enum Event { kClick, kKeyDown };
 
 class WebCommandButton : public WebControl<CommandButtonPeer> {
  public:
-  explicit WebCommandButton(CommandButton& owner)
-      : WebControl(CreateElement("button")), owner_(owner) {
-    Element().set("type", std::string("button"));
+  explicit WebCommandButton(CommandButton& owner) : WebControl("button"), owner_(owner) {
+    SetWebText(Element(), "type", u"button");
     Listen(Element(), "click", kClick);
     Listen(Element(), "keydown", kKeyDown);
   }
 
   void SetCaption(std::u16string_view caption) override {
-    Element().set("textContent", JsText(caption));
+    SetWebText(Element(), "textContent", caption);
   }
 
-  void HandleEvent(int kind, val event) override {
+  void HandleEvent(int kind) override {
     if (kind == kKeyDown) {
       // A focused button presses on Space only, as on the desktop.
-      if (event["key"].as<std::string>() == "Enter") event.call<void>("preventDefault");
+      if (mireva_event_key_is("Enter")) mireva_event_prevent_default();
     } else if (owner_.Click) {
       owner_.Click();
     }

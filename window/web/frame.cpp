@@ -9,22 +9,22 @@ namespace {
 
 class WebFrame : public WebControl<FramePeer>, public WebContainerSide {
  public:
-  WebFrame() : WebControl(CreateElement("fieldset")), legend_(CreateElement("legend")) {
-    Element().set("className", std::string("mireva-frame"));
-    Element().call<void>("append", legend_);
+  WebFrame() : WebControl("fieldset"), legend_("legend") {
+    SetWebText(Element(), "className", u"mireva-frame");
+    mireva_dom_append(Element(), legend_);
   }
 
-  emscripten::val ClientArea() const override { return Element(); }
-  std::string GroupName() const override { return group_; }
+  WebHandle ClientArea() const override { return Element(); }
+  std::u16string GroupName() const override { return group_; }
 
   void SetCaption(std::u16string_view caption) override {
-    legend_.set("textContent", JsText(caption));
-    legend_["style"].set("display", std::string(caption.empty() ? "none" : ""));
+    SetWebText(legend_, "textContent", caption);
+    SetWebStyle(legend_, "display", caption.empty() ? u"none" : u"");
   }
 
  private:
-  emscripten::val legend_;
-  std::string group_ = NewGroupName();
+  WebNode legend_;
+  std::u16string group_ = NewGroupName();
 };
 
 }  // namespace

@@ -8,17 +8,15 @@ namespace {
 
 class WebLabel : public WebControl<LabelPeer> {
  public:
-  WebLabel() : WebControl(CreateElement("div")) {
-    Element().set("className", std::string("mireva-label"));
-  }
+  WebLabel() : WebControl("div") { SetWebText(Element(), "className", u"mireva-label"); }
 
   void SetCaption(std::u16string_view caption) override {
-    Element().set("textContent", JsText(caption));
+    SetWebText(Element(), "textContent", caption);
   }
-  void AlignRight() override { Element()["style"].set("textAlign", std::string("right")); }
+  void AlignRight() override { SetWebStyle(Element(), "textAlign", u"right"); }
   // A label takes no focus; disabled, it only greys.
   void SetEnabled(bool enabled) override {
-    Element()["style"].set("color", std::string(enabled ? "" : "GrayText"));
+    SetWebStyle(Element(), "color", enabled ? u"" : u"GrayText");
   }
 };
 

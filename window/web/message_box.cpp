@@ -2,15 +2,14 @@
 // opened it is suspended (Asyncify) until it closes, as under a desktop's modal loop, while the
 // page behind it takes no input.
 #include <emscripten.h>
-#include <emscripten/val.h>
+
+#include <vector>
 
 #include "window/peer.h"
-#include "window/web/web_text.h"
+#include "window/web/web_dom.h"
 
 namespace mireva {
 namespace {
-
-using emscripten::val;
 
 std::u16string_view CaptionOf(MessageButton button) {
   switch (button) {
@@ -33,7 +32,7 @@ std::u16string_view CaptionOf(MessageButton button) {
 }
 
 // The icon's picture in the dialog, by the name the page draws it under; none for no icon.
-std::string IconName(MessageIcon icon) {
+const char* IconName(MessageIcon icon) {
   switch (icon) {
     case MessageIcon::Critical:
       return "critical";
@@ -49,10 +48,22 @@ std::string IconName(MessageIcon icon) {
   return "";
 }
 
-// Answers the code of the button pressed, or 0 when Esc closed the box.
+// Answers the code of the button pressed, or 0 when Esc closed the box. The buttons' captions
+// come one to a line, in the order of their codes.
 // clang-format off
-EM_ASYNC_JS(int, ShowMessageDialog, (emscripten::EM_VAL handle), {
-  const message = Emval.toValue(handle);
+EM_ASYNC_JS(int, ShowMessageDialog, (const char16_t* titleText, int titleLength,
+                                     const char16_t* promptText, int promptLength, const char* icon,
+                                     const std::int16_t* codes, const char16_t* captions,
+                                     int captionsLength, int defaultButton), {
+  const message = {
+    title: mirevaText(titleText, titleLength),
+    prompt: mirevaText(promptText, promptLength),
+    icon: UTF8ToString(icon),
+    buttons: mirevaText(captions, captionsLength).split('\n').map(function(caption, i) {
+      return {code: HEAP16[(codes >> 1) + i], caption: caption};
+    }),
+    defaultButton: defaultButton
+  };
   const icons = {
     critical: '<circle cx="16" cy="16" r="15" fill="#d32f2f"/>' +
         '<path d="M10 10l12 12M22 10l-12 12" stroke="#fff" stroke-width="3"/>',
@@ -115,20 +126,17 @@ EM_ASYNC_JS(int, ShowMessageDialog, (emscripten::EM_VAL handle), {
 }  // namespace
 
 std::optional<MessageButton> ShowNativeMessageBox(const NativeMessage& message) {
-  val buttons = val::array();
+  std::vector<std::int16_t> codes;
+  std::u16string captions;
   for (const MessageButton button : ButtonsOf(message.buttons)) {
-    val shown = val::object();
-    shown.set("code", static_cast<int>(button));
-    shown.set("caption", JsText(CaptionOf(button)));
-    buttons.call<void>("push", shown);
+    if (!codes.empty()) captions += u'\n';
+    codes.push_back(static_cast<std::int16_t>(button));
+    captions += CaptionOf(button);
   }
-  val shown = val::object();
-  shown.set("title", JsText(message.title));
-  shown.set("prompt", JsText(message.prompt));
-  shown.set("icon", IconName(message.icon));
-  shown.set("buttons", buttons);
-  shown.set("defaultButton", static_cast<int>(message.defaultButton));
-  const int pressed = ShowMessageDialog(shown.as_handle());
+  const int pressed = ShowMessageDialog(
+      message.title.data(), static_cast<int>(message.title.size()), message.prompt.data(),
+      static_cast<int>(message.prompt.size()), IconName(message.icon), codes.data(),
+      captions.data(), static_cast<int>(captions.size()), static_cast<int>(message.defaultButton));
   if (pressed == 0) return std::nullopt;
   return static_cast<MessageButton>(pressed);
 }

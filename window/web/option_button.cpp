@@ -8,31 +8,27 @@
 namespace mireva {
 namespace {
 
-using emscripten::val;
-
 enum Event { kClick, kKeyDown };
 
 class WebOptionButton : public WebControl<OptionButtonPeer> {
  public:
   explicit WebOptionButton(OptionButton& owner)
-      : WebControl(CreateElement("label"), CreateElement("input")),
-        caption_(CreateElement("span")),
-        owner_(owner) {
-    Element().set("type", std::string("radio"));
-    Box().call<void>("append", Element(), caption_);
+      : WebControl("label", "input"), caption_("span"), owner_(owner) {
+    SetWebText(Element(), "type", u"radio");
+    mireva_dom_append(Box(), caption_);
     // A click or Space: the browser raises click for each, and none for a choice made in code.
     Listen(Element(), "click", kClick);
     Listen(Element(), "keydown", kKeyDown);
   }
 
   void PlaceIn(ContainerPeer& container, Twips place, double pointSize) override {
-    Element().set("name", WebContainerOf(container).GroupName());
+    SetWebText(Element(), "name", WebContainerOf(container).GroupName());
     WebControl::PlaceIn(container, place, pointSize);
   }
   void SetCaption(std::u16string_view caption) override {
-    caption_.set("textContent", JsText(caption));
+    SetWebText(caption_, "textContent", caption);
   }
-  void SetChosen(bool chosen) override { Element().set("checked", chosen); }
+  void SetChosen(bool chosen) override { mireva_dom_set_flag(Element(), "checked", chosen); }
   void SetTabStop(bool stop) override {
     stop_ = stop;
     ShowTabIndex();
@@ -42,19 +38,19 @@ class WebOptionButton : public WebControl<OptionButtonPeer> {
     ShowTabIndex();
   }
 
-  void HandleEvent(int kind, val event) override {
+  void HandleEvent(int kind) override {
     if (kind == kClick) return owner_.UserClicked();
-    const std::string key = event["key"].as<std::string>();
-    const bool back = key == "ArrowLeft" || key == "ArrowUp";
-    if (!back && key != "ArrowRight" && key != "ArrowDown") return;
-    event.call<void>("preventDefault");
+    const std::u16string key = TakeWebText(mireva_event_key());
+    const bool back = key == u"ArrowLeft" || key == u"ArrowUp";
+    if (!back && key != u"ArrowRight" && key != u"ArrowDown") return;
+    mireva_event_prevent_default();
     owner_.UserPressedArrow(!back);
   }
 
  private:
-  void ShowTabIndex() { Element().set("tabIndex", stop_ ? index_ : -1); }
+  void ShowTabIndex() { mireva_dom_set_number(Element(), "tabIndex", stop_ ? index_ : -1); }
 
-  val caption_;
+  WebNode caption_;
   OptionButton& owner_;
   bool stop_ = false;
   int index_ = 0;

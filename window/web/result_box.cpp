@@ -18,19 +18,19 @@ std::u16string ReplaceAll(std::u16string text, std::u16string_view from, std::u1
 
 class WebResultBox : public WebControl<ResultBoxPeer> {
  public:
-  WebResultBox() : WebControl(CreateElement("textarea")) { Element().set("spellcheck", false); }
+  WebResultBox() : WebControl("textarea") { mireva_dom_set_flag(Element(), "spellcheck", false); }
 
   // A textarea keeps its lines apart by LF alone.
   std::u16string Text() const override {
-    return ReplaceAll(FromJs(Element()["value"]), u"\n", u"\r\n");
+    return ReplaceAll(WebText(Element(), "value"), u"\n", u"\r\n");
   }
   void SetText(const std::u16string& text) override {
-    Element().set("value", JsText(ReplaceAll(text, u"\r\n", u"\n")));
+    SetWebText(Element(), "value", ReplaceAll(text, u"\r\n", u"\n"));
   }
   void SetBackColor(FieldColor color) override {
-    Element()["style"].set("backgroundColor", CssColor(color));
+    SetWebStyle(Element(), "backgroundColor", CssColor(color));
   }
-  void SetLocked(bool locked) override { Element().set("readOnly", locked); }
+  void SetLocked(bool locked) override { mireva_dom_set_flag(Element(), "readOnly", locked); }
 };
 
 }  // namespace

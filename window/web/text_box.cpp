@@ -7,51 +7,51 @@
 namespace mireva {
 namespace {
 
-using emscripten::val;
-
 enum Event { kInput, kFocus, kMouseDown, kPaste };
 
 class WebTextBox : public WebControl<TextBoxPeer> {
  public:
-  explicit WebTextBox(TextBox& owner) : WebControl(CreateElement("input")), owner_(owner) {
-    val input = Element();
-    input.set("type", std::string("text"));
-    input.set("autocomplete", std::string("off"));
-    input.set("spellcheck", false);
+  explicit WebTextBox(TextBox& owner) : WebControl("input"), owner_(owner) {
+    const WebHandle input = Element();
+    SetWebText(input, "type", u"text");
+    SetWebText(input, "autocomplete", u"off");
+    mireva_dom_set_flag(input, "spellcheck", false);
     // Browsers have no switch that keeps an input method off; a numeric keyboard is the most a
     // page can ask for.
-    input.set("inputMode", std::string("numeric"));
+    SetWebText(input, "inputMode", u"numeric");
     Listen(input, "input", kInput);
     Listen(input, "focus", kFocus);
     Listen(input, "mousedown", kMouseDown);
     Listen(input, "paste", kPaste);
   }
 
-  std::u16string Text() const override { return FromJs(Element()["value"]); }
+  std::u16string Text() const override { return WebText(Element(), "value"); }
   // The DOM raises no input event for a write from code, so the write raises Change itself.
   void SetText(const std::u16string& text) override {
-    Element().set("value", JsText(text));
+    SetWebText(Element(), "value", text);
     RaiseChange();
   }
   void SetBackColor(FieldColor color) override {
-    Element()["style"].set("backgroundColor", CssColor(color));
+    SetWebStyle(Element(), "backgroundColor", CssColor(color));
   }
-  void SetLocked(bool locked) override { Element().set("readOnly", locked); }
-  void SetMaxLength(int length) override { Element().set("maxLength", length); }
+  void SetLocked(bool locked) override { mireva_dom_set_flag(Element(), "readOnly", locked); }
+  void SetMaxLength(int length) override { mireva_dom_set_number(Element(), "maxLength", length); }
 
-  int SelStart() const override { return Element()["selectionStart"].as<int>(); }
-  void SetSelStart(int start) override { Element().call<void>("setSelectionRange", start, start); }
+  int SelStart() const override {
+    return static_cast<int>(mireva_dom_number(Element(), "selectionStart"));
+  }
+  void SetSelStart(int start) override { mireva_dom_select(Element(), start, start); }
   int SelLength() const override {
-    return Element()["selectionEnd"].as<int>() - Element()["selectionStart"].as<int>();
+    return static_cast<int>(mireva_dom_number(Element(), "selectionEnd")) - SelStart();
   }
   void SetSelLength(int length) override {
     const int start = SelStart();
-    Element().call<void>("setSelectionRange", start, start + length);
+    mireva_dom_select(Element(), start, start + length);
   }
   // The page's undo history does not take the program's edits.
   bool InsertAsTyped(const std::u16string&) override { return false; }
 
-  void HandleEvent(int kind, val event) override {
+  void HandleEvent(int kind) override {
     switch (kind) {
       case kInput:
         // The browser's undo and redo bring back texts without regard to the length.
@@ -62,10 +62,10 @@ class WebTextBox : public WebControl<TextBoxPeer> {
         if (owner_.GotFocus) owner_.GotFocus();
         break;
       case kMouseDown:
-        TakeFocusKeepingTheSelection(event);
+        TakeFocusKeepingTheSelection();
         break;
       case kPaste:
-        Paste(event);
+        Paste();
         break;
     }
   }
@@ -77,18 +77,18 @@ class WebTextBox : public WebControl<TextBoxPeer> {
 
   // A click that brings the focus in keeps the whole text that entering selects, so the next
   // digit replaces it; a click in a box that has the focus places the caret as usual.
-  void TakeFocusKeepingTheSelection(val event) {
-    val input = Element();
-    if (event["button"].as<int>() != 0 || input["disabled"].as<bool>()) return;
-    if (val::global("document")["activeElement"] == input) return;
-    event.call<void>("preventDefault");
-    input.call<void>("focus");
+  void TakeFocusKeepingTheSelection() {
+    const WebHandle input = Element();
+    if (mireva_event_button() != 0 || mireva_dom_number(input, "disabled") != 0) return;
+    if (mireva_dom_is_active(input)) return;
+    mireva_event_prevent_default();
+    mireva_dom_focus(input);
   }
 
   // By key, by the menu or by the middle button: the box takes the text as a whole.
-  void Paste(val event) {
-    event.call<void>("preventDefault");
-    owner_.Paste(FromJs(event["clipboardData"].call<val>("getData", std::string("text"))));
+  void Paste() {
+    mireva_event_prevent_default();
+    owner_.Paste(TakeWebText(mireva_event_pasted_text()));
   }
 
   void CutToMaxLength() {

@@ -3,14 +3,13 @@
 // its size.
 #pragma once
 
-#include <emscripten/val.h>
-
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "window/peer.h"
+#include "window/web/web_dom.h"
 #include "window/web/web_events.h"
-#include "window/web/web_text.h"
 
 namespace mireva {
 
@@ -19,9 +18,9 @@ namespace mireva {
 class WebElementSide {
  public:
   // What takes the focus and the clicks.
-  virtual emscripten::val Element() const = 0;
+  virtual WebHandle Element() const = 0;
   // Its place in the Tab order, counted from 1.
-  virtual void SetTabIndex(int index) { Element().set("tabIndex", index); }
+  virtual void SetTabIndex(int index) { mireva_dom_set_number(Element(), "tabIndex", index); }
 
  protected:
   ~WebElementSide() = default;
@@ -29,9 +28,9 @@ class WebElementSide {
 
 class WebContainerSide {
  public:
-  virtual emscripten::val ClientArea() const = 0;
+  virtual WebHandle ClientArea() const = 0;
   // The name the option buttons placed in it share: one group per container.
-  virtual std::string GroupName() const = 0;
+  virtual std::u16string GroupName() const = 0;
 
  protected:
   ~WebContainerSide() = default;
@@ -41,15 +40,10 @@ inline WebContainerSide& WebContainerOf(ContainerPeer& container) {
   return dynamic_cast<WebContainerSide&>(container);
 }
 
-emscripten::val CreateElement(const char* tag);
-
-// Places `box` at its twips in `container`, in `pointSize` unless that is 0, and appends it.
-void PlaceElement(const emscripten::val& box, const emscripten::val& container, Twips place,
-                  double pointSize);
-
-inline std::string NewGroupName() {
+inline std::u16string NewGroupName() {
   static int groups = 0;
-  return "mireva-group-" + std::to_string(++groups);
+  const std::string number = std::to_string(++groups);
+  return u"mireva-group-" + std::u16string(number.begin(), number.end());
 }
 
 inline double TwipsToCssPixels(int twips) {
@@ -63,31 +57,34 @@ inline std::string CssPixels(int twips) {
 template <class Interface>
 class WebControl : public Interface, public WebElementSide, public WebEventTarget {
  public:
-  // `box` is what is placed; `element` what takes the focus, the box itself or inside it.
-  explicit WebControl(emscripten::val box) : box_(box), element_(box) {}
-  WebControl(emscripten::val box, emscripten::val element) : box_(box), element_(element) {}
-  ~WebControl() override { box_.call<void>("remove"); }
+  explicit WebControl(const char* tag) : box_(tag) {}
+  // A box of `boxTag` holding the element of `elementTag`, which takes the focus.
+  WebControl(const char* boxTag, const char* elementTag) : box_(boxTag) {
+    element_.emplace(elementTag);
+    mireva_dom_append(box_, *element_);
+  }
+  ~WebControl() override { mireva_dom_remove(box_); }
 
-  emscripten::val Element() const override { return element_; }
-  const emscripten::val& Box() const { return box_; }
+  WebHandle Element() const override { return element_ ? *element_ : box_; }
+  WebHandle Box() const { return box_; }
 
   void PlaceIn(ContainerPeer& container, Twips place, double pointSize) override {
-    PlaceElement(box_, WebContainerOf(container).ClientArea(), place, pointSize);
+    mireva_dom_place(box_, WebContainerOf(container).ClientArea(), TwipsToCssPixels(place.left),
+                     TwipsToCssPixels(place.top), TwipsToCssPixels(place.width),
+                     TwipsToCssPixels(place.height), pointSize);
   }
   void SetAccessibleName(std::u16string_view name, std::u16string_view description) override {
-    element_.call<void>("setAttribute", std::string("aria-label"), JsText(name));
-    if (!description.empty()) {
-      element_.call<void>("setAttribute", std::string("aria-description"), JsText(description));
-    }
+    SetWebAttribute(Element(), "aria-label", name);
+    if (!description.empty()) SetWebAttribute(Element(), "aria-description", description);
   }
-  void SetEnabled(bool enabled) override { element_.set("disabled", !enabled); }
-  void SetFocus() override { element_.call<void>("focus"); }
+  void SetEnabled(bool enabled) override { mireva_dom_set_flag(Element(), "disabled", !enabled); }
+  void SetFocus() override { mireva_dom_focus(Element()); }
 
-  void HandleEvent(int, emscripten::val) override {}
+  void HandleEvent(int) override {}
 
  private:
-  emscripten::val box_;
-  emscripten::val element_;
+  WebNode box_;
+  std::optional<WebNode> element_;
 };
 
 }  // namespace mireva

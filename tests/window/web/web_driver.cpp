@@ -7,27 +7,29 @@
 #include "tests/window/drawn_color.h"
 #include "tests/window/driver.h"
 #include "window/web/web_element.h"
-#include "window/web/web_text.h"
 
 namespace mireva {
 namespace {
 
-using emscripten::EM_VAL;
-using emscripten::val;
-
 // clang-format off
-EM_ASYNC_JS(void, UserType, (EM_VAL text), { await mirevaType(Emval.toValue(text)); });
+EM_ASYNC_JS(void, UserType, (const char16_t* text, int length), {
+  await mirevaType(mirevaText(text, length));
+});
 EM_ASYNC_JS(void, UserPress, (const char* keys), { await mirevaPress(UTF8ToString(keys)); });
-EM_ASYNC_JS(void, UserClick, (EM_VAL element), {
-  const box = Emval.toValue(element).getBoundingClientRect();
+EM_ASYNC_JS(void, UserClick, (WebHandle element), {
+  const box = mirevaNodes[element].getBoundingClientRect();
   await mirevaClick(box.left + box.width / 2, box.top + box.height / 2);
 });
-EM_ASYNC_JS(void, WriteClipboard, (EM_VAL text), {
-  await navigator.clipboard.writeText(Emval.toValue(text));
+EM_ASYNC_JS(void, WriteClipboard, (const char16_t* text, int length), {
+  await navigator.clipboard.writeText(mirevaText(text, length));
 });
-EM_ASYNC_JS(EM_VAL, ReadClipboard, (), {
-  return Emval.toHandle(await navigator.clipboard.readText());
+// The text read is handed over once the test runs again, not while it is suspended.
+EM_ASYNC_JS(void, ReadClipboard, (), {
+  Module.mirevaClipboard = await navigator.clipboard.readText();
 });
+EM_JS(int, ClipboardRead, (), { return mirevaAnswerText(Module.mirevaClipboard); });
+EM_JS(bool, ListHasFocus, (), { return document.activeElement.tagName === 'SELECT'; });
+EM_JS(bool, IsEnabled, (WebHandle element), { return !mirevaNodes[element].matches(':disabled'); });
 EM_ASYNC_JS(int, WaitForPageFocus, (), {
   for (let i = 0; i < 200 && !document.hasFocus(); ++i) {
     await new Promise(function(resolve) { setTimeout(resolve, 10); });
@@ -38,14 +40,14 @@ EM_ASYNC_JS(void, LetEventsRun, (), {
   await new Promise(function(resolve) { setTimeout(resolve, 0); });
 });
 // Whether the element cancels an arrow key sent to it; the key itself does nothing.
-EM_JS(int, CancelsArrowKey, (EM_VAL element), {
+EM_JS(int, CancelsArrowKey, (WebHandle element), {
   const key = new KeyboardEvent('keydown', {key: 'ArrowDown', cancelable: true});
-  Emval.toValue(element).dispatchEvent(key);
+  mirevaNodes[element].dispatchEvent(key);
   return key.defaultPrevented;
 });
 // The colour the element's background is drawn in, 0x00BBGGRR.
-EM_JS(int, DrawnBackground, (EM_VAL element), {
-  const rgb = getComputedStyle(Emval.toValue(element)).backgroundColor.match(/[0-9]+/g).map(Number);
+EM_JS(int, DrawnBackground, (WebHandle element), {
+  const rgb = getComputedStyle(mirevaNodes[element]).backgroundColor.match(/[0-9]+/g).map(Number);
   return rgb[0] | rgb[1] << 8 | rgb[2] << 16;
 });
 // clang-format on
@@ -101,17 +103,13 @@ const char* KeysOf(Key key) {
   return "";
 }
 
-val ActiveElement() {
-  return val::global("document")["activeElement"];
-}
-
 // What the browser draws a CSS system colour as, on an element of its own.
-std::uint32_t SystemColor(const char* name) {
-  val probe = val::global("document").call<val>("createElement", std::string("div"));
-  probe["style"].set("backgroundColor", std::string(name));
-  val::global("document")["body"].call<void>("append", probe);
-  const auto color = static_cast<std::uint32_t>(DrawnBackground(probe.as_handle()));
-  probe.call<void>("remove");
+std::uint32_t SystemColor(std::u16string_view name) {
+  const WebNode probe("div");
+  SetWebStyle(probe, "backgroundColor", name);
+  mireva_dom_show(probe);
+  const auto color = static_cast<std::uint32_t>(DrawnBackground(probe));
+  mireva_dom_remove(probe);
   return color;
 }
 
@@ -119,48 +117,55 @@ class WebUserDriver : public UserDriver {
  public:
   explicit WebUserDriver(FrmTavik& form)
       : form_(form),
-        windowBackground_(SystemColor("Field")),
-        buttonFace_(SystemColor("ButtonFace")) {}
+        windowBackground_(SystemColor(u"Field")),
+        buttonFace_(SystemColor(u"ButtonFace")) {}
 
   bool WaitUntilActive() override { return form_.Form.Shown() && WaitForPageFocus(); }
 
-  void Type(std::u16string_view text) override { UserType(JsText(text).as_handle()); }
+  void Type(std::u16string_view text) override {
+    UserType(text.data(), static_cast<int>(text.size()));
+  }
   void Press(Key key) override { UserPress(KeysOf(key)); }
-  void Click(const Control& control) override { UserClick(WebElement(control).as_handle()); }
+  void Click(const Control& control) override { UserClick(WebElement(control)); }
   bool HasFocus(const Control& control) const override {
-    return ActiveElement() == WebElement(control);
+    return mireva_dom_is_active(WebElement(control));
   }
 
-  void SetClipboard(std::u16string_view text) override { WriteClipboard(JsText(text).as_handle()); }
-  std::u16string Clipboard() const override { return FromJs(val::take_ownership(ReadClipboard())); }
+  void SetClipboard(std::u16string_view text) override {
+    WriteClipboard(text.data(), static_cast<int>(text.size()));
+  }
+  std::u16string Clipboard() const override {
+    ReadClipboard();
+    return TakeWebText(ClipboardRead());
+  }
 
   // Esc shuts a list that is open and does nothing to one that is shut.
   void CloseOpenList() override {
-    if (ActiveElement()["tagName"].as<std::string>() == "SELECT") UserPress("Escape");
+    if (ListHasFocus()) UserPress("Escape");
   }
   void Settle() override { LetEventsRun(); }
 
   std::uint32_t ShownBackColor(const Control& field) const override {
-    return NeutralColor(static_cast<std::uint32_t>(DrawnBackground(WebElement(field).as_handle())),
+    return NeutralColor(static_cast<std::uint32_t>(DrawnBackground(WebElement(field))),
                         windowBackground_, buttonFace_);
   }
   // A control in a disabled fieldset is disabled with it.
   bool ShownEnabled(const Control& control) const override {
-    return !WebElement(control).call<bool>("matches", std::string(":disabled"));
+    return IsEnabled(WebElement(control));
   }
   // A list's lock is no state of the DOM's: a locked list cancels a key that would change it.
   bool ShownLocked(const Control& field) const override {
-    const val element = WebElement(field);
-    if (!dynamic_cast<const ComboBox*>(&field)) return element["readOnly"].as<bool>();
-    return CancelsArrowKey(element.as_handle());
+    const WebHandle element = WebElement(field);
+    if (!dynamic_cast<const ComboBox*>(&field)) return mireva_dom_number(element, "readOnly") != 0;
+    return CancelsArrowKey(element);
   }
   // An input without a limit of ours has -1.
   int ShownMaxLength(const TextBox& box) const override {
-    const int length = WebElement(box)["maxLength"].as<int>();
+    const int length = static_cast<int>(mireva_dom_number(WebElement(box), "maxLength"));
     return length < 0 ? 0 : length;
   }
   bool ShownChosen(const OptionButton& option) const override {
-    return WebElement(option)["checked"].as<bool>();
+    return mireva_dom_number(WebElement(option), "checked") != 0;
   }
   bool KeepsUndoHistory() const override { return false; }
 
