@@ -58,30 +58,24 @@ class Win32ComboBox : public Win32Control<ComboBoxPeer> {
  private:
   void Created() override {
     SendMessageW(Handle(), CB_SETMINVISIBLE, kVisibleItems, 0);
-    SetWindowSubclass(Handle(), Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
   }
 
-  static LRESULT CALLBACK Subclass(HWND combo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                   DWORD_PTR self) {
-    const bool locked = reinterpret_cast<Win32ComboBox*>(self)->locked_;
+  LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK:
-        if (!locked) break;
-        ::SetFocus(combo);
+        if (!locked_) break;
+        ::SetFocus(Handle());
         return 0;
       case WM_KEYDOWN:
       case WM_SYSKEYDOWN:
       case WM_CHAR:
       case WM_MOUSEWHEEL:
         // Tab reaches the dialog manager before the list; every other key would change the choice.
-        if (locked) return 0;
-        break;
-      case WM_NCDESTROY:
-        RemoveWindowSubclass(combo, Subclass, 0);
+        if (locked_) return 0;
         break;
     }
-    return DefSubclassProc(combo, message, wParam, lParam);
+    return PassOn(message, wParam, lParam);
   }
 
   std::uint32_t color_ = kWindowBackground;

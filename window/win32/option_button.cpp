@@ -38,10 +38,6 @@ class Win32OptionButton : public Win32Control<OptionButtonPeer> {
   }
 
  private:
-  void Created() override {
-    SetWindowSubclass(Handle(), Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
-  }
-
   // The option buttons of this one's frame, in Tab order.
   std::vector<Win32OptionButton*> Group() const {
     std::vector<Win32OptionButton*> group;
@@ -67,16 +63,14 @@ class Win32OptionButton : public Win32Control<OptionButtonPeer> {
     return nullptr;
   }
 
-  static LRESULT CALLBACK Subclass(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
-                                   UINT_PTR, DWORD_PTR self) {
-    auto& option = *reinterpret_cast<Win32OptionButton*>(self);
+  LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
       case WM_GETDLGCODE:
         // The arrow keys come here rather than to the dialog manager's own groups.
         return DLGC_BUTTON | DLGC_WANTARROWS;
       case WM_KEYDOWN:
         if (wParam == VK_LEFT || wParam == VK_UP || wParam == VK_RIGHT || wParam == VK_DOWN) {
-          if (Win32OptionButton* next = option.Neighbour(wParam == VK_RIGHT || wParam == VK_DOWN)) {
+          if (Win32OptionButton* next = Neighbour(wParam == VK_RIGHT || wParam == VK_DOWN)) {
             // Chosen before it takes the focus, so the focus brings no second click.
             if (!next->Chosen()) next->Notify(BN_CLICKED);
             ::SetFocus(next->Handle());
@@ -84,11 +78,8 @@ class Win32OptionButton : public Win32Control<OptionButtonPeer> {
           return 0;
         }
         break;
-      case WM_NCDESTROY:
-        RemoveWindowSubclass(button, Subclass, 0);
-        break;
     }
-    return DefSubclassProc(button, message, wParam, lParam);
+    return PassOn(message, wParam, lParam);
   }
 
   OptionButton& owner_;
