@@ -268,8 +268,8 @@ class NamedAccessible final : public IAccessible,
 
 }  // namespace
 
-bool ServeAccessibleObject(HWND control, WPARAM wParam, LPARAM lParam,
-                           const AccessibleFacts& facts, LRESULT& result) {
+bool ServeAccessibleObject(HWND control, WPARAM wParam, LPARAM lParam, const AccessibleFacts& facts,
+                           LRESULT& result) {
   if (facts.annotation) facts.annotation->Publish();
   if (!facts.role || static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) return false;
   const Library& oleacc = Oleacc();

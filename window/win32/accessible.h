@@ -25,8 +25,8 @@ struct AccessibleFacts {
 // role, and the name and description once they are filled in. A list's value is its choice, and
 // a radio button's state says whether it is chosen, read from the window when asked. False
 // leaves the message to the window's class: another object than the client area, or no role.
-bool ServeAccessibleObject(HWND control, WPARAM wParam, LPARAM lParam,
-                           const AccessibleFacts& facts, LRESULT& result);
+bool ServeAccessibleObject(HWND control, WPARAM wParam, LPARAM lParam, const AccessibleFacts& facts,
+                           LRESULT& result);
 
 // The system's annotation service (IAccPropServices), asked for once for all the controls of a
 // window, for clients that look there rather than at a control's own object; where the system

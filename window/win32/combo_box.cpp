@@ -56,9 +56,7 @@ class Win32ComboBox : public Win32Control<ComboBoxPeer> {
   }
 
  private:
-  void Created() override {
-    SendMessageW(Handle(), CB_SETMINVISIBLE, kVisibleItems, 0);
-  }
+  void Created() override { SendMessageW(Handle(), CB_SETMINVISIBLE, kVisibleItems, 0); }
 
   LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {

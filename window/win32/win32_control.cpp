@@ -25,7 +25,8 @@ void Win32Side::Detach() {
 LRESULT CALLBACK Win32Side::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Win32Side& side = *Of(window);
   LRESULT served = 0;
-  if (message == WM_GETOBJECT && ServeAccessibleObject(window, wParam, lParam, side.facts_, served)) {
+  if (message == WM_GETOBJECT &&
+      ServeAccessibleObject(window, wParam, lParam, side.facts_, served)) {
     return served;
   }
   return side.Receive(message, wParam, lParam);
