@@ -44,9 +44,12 @@ class Win32ComboBox : public Win32Control<ComboBoxPeer> {
     return Form().Brush(color_);
   }
 
+ private:
+  void Created() override { SendMessageW(Handle(), CB_SETMINVISIBLE, kVisibleItems, 0); }
+
   // The window's height is the closed box's and its list's together.
-  void Relayout() override {
-    Win32ControlBase::Relayout();
+  void Fit(bool redraw) override {
+    Win32ControlBase::Fit(redraw);
     const Twips place = Place();
     const int field = Form().Pixels(place.height);
     SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - 6);
@@ -54,9 +57,6 @@ class Win32ComboBox : public Win32Control<ComboBoxPeer> {
     SetWindowPos(Handle(), nullptr, 0, 0, Form().Pixels(place.width),
                  field + kVisibleItems * item + 2, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-
- private:
-  void Created() override { SendMessageW(Handle(), CB_SETMINVISIBLE, kVisibleItems, 0); }
 
   LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {

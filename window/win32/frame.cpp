@@ -58,19 +58,16 @@ class Win32Frame : public Win32Control<FramePeer>, public Win32Container {
     EnableWindow(box_.Handle(), enabled);
   }
 
-  void Relayout() override {
-    Win32ControlBase::Relayout();
+ private:
+  void Created() override { box_.Create(Handle()); }
+
+  void Fit(bool redraw) override {
+    Win32ControlBase::Fit(redraw);
     RECT area{};
     GetClientRect(Handle(), &area);
     SetWindowPos(box_.Handle(), nullptr, 0, 0, area.right, area.bottom,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(box_.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(OwnFont()), TRUE);
-  }
-
- private:
-  void Created() override {
-    box_.Create(Handle());
-    Relayout();
+    SendMessageW(box_.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(OwnFont()), redraw);
   }
 
   GroupBox box_;

@@ -38,20 +38,27 @@ void Win32ControlBase::Place(ContainerPeer& container, Twips place, double point
   place_ = place;
   pointSize_ = pointSize;
   const int id = form_->NextControlId();
+  // Created in its place: each move afterwards costs Wine a round of server calls.
   HWND handle = CreateWindowExW(
-      exStyle_, class_, L"", style_ | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, container_->ClientArea(),
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+      exStyle_, class_, L"", style_ | WS_CHILD | WS_VISIBLE, form_->Pixels(place.left),
+      form_->Pixels(place.top), form_->Pixels(place.width), form_->Pixels(place.height),
+      container_->ClientArea(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+      GetModuleHandleW(nullptr), nullptr);
   Attach(handle);
   form_->Adopt(*this);
-  Relayout();
   Created();
+  Fit(false);
 }
 
 void Win32ControlBase::Relayout() {
   SetWindowPos(Handle(), nullptr, form_->Pixels(place_.left), form_->Pixels(place_.top),
                form_->Pixels(place_.width), form_->Pixels(place_.height),
                SWP_NOZORDER | SWP_NOACTIVATE);
-  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(OwnFont()), TRUE);
+  Fit(true);
+}
+
+void Win32ControlBase::Fit(bool redraw) {
+  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(OwnFont()), redraw);
 }
 
 HFONT Win32ControlBase::OwnFont() const {

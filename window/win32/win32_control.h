@@ -99,7 +99,7 @@ class Win32ControlBase : public Win32Side {
 
   void Place(ContainerPeer& container, Twips place, double pointSize);
   // Puts the control where its twips fall at the window's DPI now.
-  virtual void Relayout();
+  void Relayout();
   void Enable(bool enabled) { EnableWindow(Handle(), enabled); }
   void Focus() { ::SetFocus(Handle()); }
   Win32FormWindow& Form() const { return *form_; }
@@ -108,6 +108,9 @@ class Win32ControlBase : public Win32Side {
   ~Win32ControlBase();
   // Called once the window exists, to fill it.
   virtual void Created() {}
+  // What follows from the control's place at the window's DPI: its font, and what its size
+  // decides. redraw: false until the control has been drawn.
+  virtual void Fit(bool redraw);
   Twips Place() const { return place_; }
   HFONT OwnFont() const;
   // Changes style bits, before the window exists or after.
