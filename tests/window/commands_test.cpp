@@ -74,6 +74,7 @@ TEST_F(CommandsTest, NowFillsTheRowTakesTheRedAndEndsOnItsButton) {
   const std::u16string expected[] = {u"2024", u"01", u"15", u"10", u"30", u"00"};
   EXPECT_TRUE(std::equal(std::begin(row), std::end(row), std::begin(expected)));
   EXPECT_EQ(form->TxtYMD[2].BackColor(), kWindowBackground);
+  EXPECT_TRUE(ShownAsRead(form->TxtYMD[2]));
   EXPECT_TRUE(HasFocus(form->CmdNow[0]));
 
   Click(form->CmdNow[1]);

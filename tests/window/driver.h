@@ -3,6 +3,7 @@
 // has its own driver; the behaviour suites use only this face.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,18 @@ class UserDriver {
   virtual void CloseOpenList() = 0;
   // Lets the events that wait be delivered.
   virtual void Settle() = 0;
+
+  // What the user sees of a control, read from the toolkit rather than from the control, so that
+  // a binding which drops a setting shows it. The colour a field is drawn in, in the controls'
+  // terms: kWindowBackground, kButtonFace, or any other as 0x00BBGGRR.
+  virtual std::uint32_t ShownBackColor(const Control& field) const = 0;
+  // Whether the control takes the mouse and keys, its shut frame counted.
+  virtual bool ShownEnabled(const Control& control) const = 0;
+  // Whether the user can look but change nothing: an entry or answer box whose text can be
+  // selected and copied but not edited, a list that opens nothing and takes no key.
+  virtual bool ShownLocked(const Control& field) const = 0;
+  // How many characters the entry box takes from the keys; 0 for no limit.
+  virtual int ShownMaxLength(const TextBox& box) const = 0;
 };
 
 std::unique_ptr<UserDriver> MakeUserDriver(FrmTavik& form);

@@ -62,6 +62,9 @@ TEST_F(EntryAidsTest, BoxesRefuseKeysPastTheirLength) {
   EXPECT_EQ(form->TxtYMD[0].Text(), u"2024");
   EXPECT_EQ(form->TxtToTime.MaxLength(), 6);
   EXPECT_EQ(form->TxtHNS[5].MaxLength(), 2);
+  for (const TextBox* box : {&form->TxtYMD[0], &form->TxtHNS[5], &form->TxtToTime}) {
+    EXPECT_TRUE(ShownAsRead(*box));
+  }
 }
 
 // A click that brings the focus selects as Tab does, so the next digit replaces a full box; a
@@ -103,6 +106,7 @@ TEST_F(EntryAidsTest, RedGoesAtTheFirstChangeEvenWhenTheFilterRemovesIt) {
   form->TxtYMD[2].SetFocus();
   Type(u"x");
   EXPECT_EQ(form->TxtYMD[2].BackColor(), kWindowBackground);
+  EXPECT_TRUE(ShownAsRead(form->TxtYMD[2]));
 }
 
 }  // namespace

@@ -14,20 +14,27 @@ class ModesTest : public WindowTest {
         EXPECT_EQ(box->Enabled(), span);
         EXPECT_EQ(box->Locked(), !span);
         EXPECT_EQ(box->BackColor(), span ? kWindowBackground : kButtonFace);
+        EXPECT_TRUE(ShownAsRead(*box));
       }
     }
     EXPECT_EQ(form->TxtToTime.Enabled(), !span);
     EXPECT_EQ(form->TxtToTime.Locked(), span);
     EXPECT_EQ(form->TxtToTime.BackColor(), span ? kButtonFace : kWindowBackground);
+    EXPECT_TRUE(ShownAsRead(form->TxtToTime));
     for (const ComboBox* combo : {&form->CmbToTime, &form->CmbToFB}) {
       EXPECT_EQ(combo->Enabled(), !span);
       EXPECT_EQ(combo->Locked(), span);
       EXPECT_EQ(combo->BackColor(), span ? kButtonFace : kWindowBackground);
+      EXPECT_TRUE(ShownAsRead(*combo));
     }
     EXPECT_EQ(form->CmdNow[1].Enabled(), span);
     EXPECT_EQ(form->FraDec.Enabled(), span);
     for (const OptionButton& option : form->OptDec) EXPECT_EQ(option.Enabled(), span);
     EXPECT_TRUE(form->CmdNow[0].Enabled());
+    const std::vector<const Control*> buttons = {&form->CmdNow[0], &form->CmdNow[1],
+                                                 &form->FraDec,    &form->OptDec[0],
+                                                 &form->OptDec[1], &form->OptDec[2]};
+    for (const Control* button : buttons) EXPECT_TRUE(ShownAsRead(*button));
   }
 
   void ExpectFreshState() {
@@ -81,6 +88,7 @@ TEST_F(ModesTest, FreshWindowIsResetIntoSpanMode) {
   ExpectFreshState();
   EXPECT_TRUE(form->TxtRslt.Locked());
   EXPECT_EQ(form->TxtRslt.BackColor(), kButtonFace);
+  EXPECT_TRUE(ShownAsRead(form->TxtRslt));
   EXPECT_TRUE(form->Form.Shown());
 }
 
@@ -106,6 +114,8 @@ TEST_F(ModesTest, RedTargetFieldTurnsButtonFaceThenWindowBackgroundNotRed) {
   Click(form->OptTo[0]);
   EXPECT_EQ(form->TxtYMD[4].BackColor(), kWindowBackground);
   EXPECT_EQ(form->TxtYMD[0].BackColor(), kRed) << "a base field keeps its red across modes";
+  EXPECT_TRUE(ShownAsRead(form->TxtYMD[4]));
+  EXPECT_TRUE(ShownAsRead(form->TxtYMD[0]));
 }
 
 TEST_F(ModesTest, ClearInPeriodModeResetsEverything) {

@@ -66,6 +66,7 @@ TEST_F(PasteTest, FillingARowClearsTheRedOfABoxWhoseTextStaysTheSame) {
   Paste(form->TxtYMD[2], u"2024/2/29 10:30:00");
   EXPECT_EQ(RowText(0), "2024|02|29|10|30|00");
   EXPECT_EQ(form->TxtYMD[2].BackColor(), kWindowBackground);
+  EXPECT_TRUE(ShownAsRead(form->TxtYMD[2]));
   EXPECT_TRUE(HasFocus(form->CmdNow[0]));
   EXPECT_TRUE(messages.empty());
 }

@@ -13,6 +13,7 @@ class ValidationTest : public WindowTest {
     EXPECT_EQ(messages[0].style, 48) << "exclamation, OK only, first button the default";
     EXPECT_EQ(messages[0].redFieldsWhileOpen, 0) << "the field turns red once the box is closed";
     EXPECT_EQ(field.BackColor(), kRed);
+    EXPECT_TRUE(ShownAsRead(field));
     EXPECT_EQ(RedFields(), 1);
     EXPECT_TRUE(HasFocus(field));
   }
@@ -68,6 +69,7 @@ TEST_F(ValidationTest, PeriodModeWantsAnAmountAndLooksAtNoTarget) {
   Click(form->CmdCal);
   ExpectWarning(u"期間が未入力です", form->TxtToTime);
   EXPECT_EQ(form->TxtYMD[3].BackColor(), kButtonFace);
+  EXPECT_TRUE(ShownAsRead(form->TxtYMD[3]));
 }
 
 TEST_F(ValidationTest, RedGoesAtTheNextPressAndComesBackOnlyWhereTheFaultStays) {
@@ -83,9 +85,12 @@ TEST_F(ValidationTest, RedGoesAtTheNextPressAndComesBackOnlyWhereTheFaultStays) 
   form->TxtYMD[1].SetFocus();
   Type(u"12");
   EXPECT_EQ(form->TxtYMD[1].BackColor(), kWindowBackground) << "a change takes the red away";
+  EXPECT_TRUE(ShownAsRead(form->TxtYMD[1]));
   Click(form->CmdCal);
   EXPECT_EQ(form->TxtYMD[1].BackColor(), kWindowBackground);
   EXPECT_EQ(form->TxtYMD[2].BackColor(), kRed);
+  EXPECT_TRUE(ShownAsRead(form->TxtYMD[1]));
+  EXPECT_TRUE(ShownAsRead(form->TxtYMD[2]));
 }
 
 TEST_F(ValidationTest, EmptyTimesOfValidDatesAreFilledAndTheFocusEndsOnTheTargetNowButton) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,33 @@ class WindowTest : public testing::Test {
     Type(digits);
   }
 
+  // The fields the user sees red.
   int RedFields() const {
-    int red = form->TxtToTime.BackColor() == kRed;
-    for (int i = 0; i < 6; ++i) {
-      red += (form->TxtYMD[i].BackColor() == kRed) + (form->TxtHNS[i].BackColor() == kRed);
-    }
+    int red = 0;
+    for (const TextBox* box : form->EntryBoxes()) red += user->ShownBackColor(*box) == kRed;
     return red;
+  }
+
+  // Whether the toolkit shows the control as the control reads: its colour, whether it is
+  // enabled, its lock and an entry box's length.
+  template <class Field>
+  testing::AssertionResult ShownAsRead(const Field& field) const {
+    std::ostringstream wrong;
+    const auto compare = [&wrong](const char* what, auto seen, auto read) {
+      if (seen != read) wrong << what << " shown " << std::hex << seen << ", read " << read << "; ";
+    };
+    compare("enabled", user->ShownEnabled(field), field.Enabled());
+    if constexpr (requires { field.BackColor(); }) {
+      compare("colour", user->ShownBackColor(field), field.BackColor());
+    }
+    if constexpr (requires { field.Locked(); }) {
+      compare("locked", user->ShownLocked(field), field.Locked());
+    }
+    if constexpr (requires { field.MaxLength(); }) {
+      compare("length", user->ShownMaxLength(field), field.MaxLength());
+    }
+    if (wrong.str().empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << wrong.str();
   }
 
   // 2024-01-15 10:30:00

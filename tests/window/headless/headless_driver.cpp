@@ -3,6 +3,7 @@
 // left to wait for.
 #include "tests/window/driver.h"
 #include "window/headless/clipboard.h"
+#include "window/headless/headless_controls.h"
 #include "window/headless/headless_form.h"
 
 namespace mireva {
@@ -62,6 +63,15 @@ HeadlessControl& HeadlessSide(const Control& control) {
   return dynamic_cast<HeadlessControl&>(control.Peer());
 }
 
+// Hands the in-memory field behind `field`, of whichever kind, to `read`.
+template <class Read>
+auto ReadField(const Control& field, Read read) {
+  const ControlPeer& peer = field.Peer();
+  if (const auto* box = dynamic_cast<const HeadlessTextBox*>(&peer)) return read(*box);
+  if (const auto* box = dynamic_cast<const HeadlessResultBox*>(&peer)) return read(*box);
+  return read(dynamic_cast<const HeadlessComboBox&>(peer));
+}
+
 class HeadlessUserDriver : public UserDriver {
  public:
   explicit HeadlessUserDriver(FrmTavik& form)
@@ -85,6 +95,25 @@ class HeadlessUserDriver : public UserDriver {
   void CloseOpenList() override {}
   // Every event is delivered inside the call that raised it.
   void Settle() override {}
+
+  // Nothing is drawn: what the user would see is what the in-memory controls keep.
+  std::uint32_t ShownBackColor(const Control& field) const override {
+    return ReadField(field, [](const auto& peer) { return peer.BackColor(); });
+  }
+  // A frame is open when it and the frames round it are; the others take the focus when they are
+  // enabled in open frames.
+  bool ShownEnabled(const Control& control) const override {
+    if (const auto* frame = dynamic_cast<const HeadlessFrame*>(&control.Peer())) {
+      return frame->Open();
+    }
+    return HeadlessSide(control).TakesFocus();
+  }
+  bool ShownLocked(const Control& field) const override {
+    return ReadField(field, [](const auto& peer) { return peer.Locked(); });
+  }
+  int ShownMaxLength(const TextBox& box) const override {
+    return dynamic_cast<const HeadlessTextBox&>(box.Peer()).MaxLength();
+  }
 
  private:
   FrmTavik& form_;

@@ -1,9 +1,18 @@
 // The user as QTest gives one: key events to the focus widget, mouse clicks on a control's widget,
 // offscreen.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyle>
 #include <QTest>
+#include <algorithm>
+#include <map>
 
+#include "tests/window/drawn_color.h"
 #include "tests/window/driver.h"
 #include "window/qt/qt_widget.h"
 
@@ -65,6 +74,37 @@ QtKey QtKeyOf(Key key) {
   return {Qt::Key_unknown, Qt::NoModifier};
 }
 
+std::uint32_t Neutral(QColor drawn) {
+  const auto code = [](QColor color) {
+    return static_cast<std::uint32_t>(color.red() | color.green() << 8 | color.blue() << 16);
+  };
+  const QPalette palette = QApplication::palette();
+  return NeutralColor(code(drawn), code(palette.color(QPalette::Active, QPalette::Base)),
+                      code(palette.color(QPalette::Active, QPalette::Button)));
+}
+
+// The colour the widget fills its face with: the commonest on the ring of pixels just inside its
+// frame and the focus ring within that, where neither its text nor the selection over it
+// reaches.
+QColor FaceColor(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  const int inset = widget.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &widget) + 1;
+  const int left = inset, top = inset, right = image.width() - 1 - inset,
+            bottom = image.height() - 1 - inset;
+  std::map<QRgb, int> counts;
+  for (int x = left; x <= right; ++x) {
+    counts[image.pixel(x, top)] += 1;
+    counts[image.pixel(x, bottom)] += 1;
+  }
+  for (int y = top + 1; y < bottom; ++y) {
+    counts[image.pixel(left, y)] += 1;
+    counts[image.pixel(right, y)] += 1;
+  }
+  return QColor(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                  return a.second < b.second;
+                })->first);
+}
+
 class QtUserDriver : public UserDriver {
  public:
   explicit QtUserDriver(FrmTavik& form) : form_(form) {}
@@ -99,6 +139,33 @@ class QtUserDriver : public UserDriver {
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   }
   void Settle() override { QApplication::processEvents(); }
+
+  // A box's colour as a grab of it shows it. The style shades a list's face from the palette's
+  // button colour, so no pixel of it is the colour itself: there the colour it shades from.
+  std::uint32_t ShownBackColor(const Control& field) const override {
+    QWidget* widget = QtWidget(field);
+    if (qobject_cast<QComboBox*>(widget)) return Neutral(widget->palette().color(QPalette::Button));
+    return Neutral(FaceColor(*widget));
+  }
+  bool ShownEnabled(const Control& control) const override {
+    return QtWidget(control)->isEnabled();
+  }
+  // A list's lock is no state of Qt's: asked to open, a locked list stays shut.
+  bool ShownLocked(const Control& field) const override {
+    QWidget* widget = QtWidget(field);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->isReadOnly();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) return edit->isReadOnly();
+    auto& list = *qobject_cast<QComboBox*>(widget);
+    list.showPopup();
+    const bool opened = list.view()->isVisible();
+    list.hidePopup();
+    return !opened;
+  }
+  // A line edit without a limit of ours has Qt's own, 32767.
+  int ShownMaxLength(const TextBox& box) const override {
+    const int length = qobject_cast<QLineEdit*>(QtWidget(box))->maxLength();
+    return length == 32767 ? 0 : length;
+  }
 
  private:
   FrmTavik& form_;

@@ -1,5 +1,5 @@
-// What only the Qt widgets can show: the real modal warning, the palette behind a colour, the
-// input method, captions as drawn, a drop.
+// What only the Qt widgets can show: the real modal warning, the input method, captions as drawn,
+// a drop.
 #include <QApplication>
 #include <QDropEvent>
 #include <QFontDatabase>
@@ -23,14 +23,6 @@ TEST_F(QtWidgetsTest, CaptionsAndTitleAreDrawnAsTheLayoutGivesThem) {
   EXPECT_EQ(static_cast<QLabel*>(QtWidget(form->LblFoot))->text(), "");
   EXPECT_EQ(static_cast<QGroupBox*>(QtWidget(form->FraFrom))->title(), "基準日");
   EXPECT_EQ(QtWidget(form->Form)->windowTitle(), "Mireva");
-}
-
-TEST_F(QtWidgetsTest, RedGoesFromThePaletteToo) {
-  form->TxtYMD[2].SetBackColor(kRed);
-  form->TxtYMD[2].SetFocus();
-  Type(u"x");
-  EXPECT_EQ(QtWidget(form->TxtYMD[2])->palette().color(QPalette::Base),
-            QApplication::palette().color(QPalette::Base));
 }
 
 TEST_F(QtWidgetsTest, TheInputMethodIsOffInEveryEntryBox) {

@@ -4,6 +4,7 @@
 // the page handles the events.
 #include <emscripten.h>
 
+#include "tests/window/drawn_color.h"
 #include "tests/window/driver.h"
 #include "window/web/web_element.h"
 #include "window/web/web_text.h"
@@ -35,6 +36,17 @@ EM_ASYNC_JS(int, WaitForPageFocus, (), {
 });
 EM_ASYNC_JS(void, LetEventsRun, (), {
   await new Promise(function(resolve) { setTimeout(resolve, 0); });
+});
+// Whether the element cancels an arrow key sent to it; the key itself does nothing.
+EM_JS(int, CancelsArrowKey, (EM_VAL element), {
+  const key = new KeyboardEvent('keydown', {key: 'ArrowDown', cancelable: true});
+  Emval.toValue(element).dispatchEvent(key);
+  return key.defaultPrevented;
+});
+// The colour the element's background is drawn in, 0x00BBGGRR.
+EM_JS(int, DrawnBackground, (EM_VAL element), {
+  const rgb = getComputedStyle(Emval.toValue(element)).backgroundColor.match(/[0-9]+/g).map(Number);
+  return rgb[0] | rgb[1] << 8 | rgb[2] << 16;
 });
 // clang-format on
 
@@ -93,9 +105,22 @@ val ActiveElement() {
   return val::global("document")["activeElement"];
 }
 
+// What the browser draws a CSS system colour as, on an element of its own.
+std::uint32_t SystemColor(const char* name) {
+  val probe = val::global("document").call<val>("createElement", std::string("div"));
+  probe["style"].set("backgroundColor", std::string(name));
+  val::global("document")["body"].call<void>("append", probe);
+  const auto color = static_cast<std::uint32_t>(DrawnBackground(probe.as_handle()));
+  probe.call<void>("remove");
+  return color;
+}
+
 class WebUserDriver : public UserDriver {
  public:
-  explicit WebUserDriver(FrmTavik& form) : form_(form) {}
+  explicit WebUserDriver(FrmTavik& form)
+      : form_(form),
+        windowBackground_(SystemColor("Field")),
+        buttonFace_(SystemColor("ButtonFace")) {}
 
   bool WaitUntilActive() override { return form_.Form.Shown() && WaitForPageFocus(); }
 
@@ -115,8 +140,29 @@ class WebUserDriver : public UserDriver {
   }
   void Settle() override { LetEventsRun(); }
 
+  std::uint32_t ShownBackColor(const Control& field) const override {
+    return NeutralColor(static_cast<std::uint32_t>(DrawnBackground(WebElement(field).as_handle())),
+                        windowBackground_, buttonFace_);
+  }
+  // A control in a disabled fieldset is disabled with it.
+  bool ShownEnabled(const Control& control) const override {
+    return !WebElement(control).call<bool>("matches", std::string(":disabled"));
+  }
+  // A list's lock is no state of the DOM's: a locked list cancels a key that would change it.
+  bool ShownLocked(const Control& field) const override {
+    const val element = WebElement(field);
+    if (!dynamic_cast<const ComboBox*>(&field)) return element["readOnly"].as<bool>();
+    return CancelsArrowKey(element.as_handle());
+  }
+  // An input without a limit of ours has -1.
+  int ShownMaxLength(const TextBox& box) const override {
+    const int length = WebElement(box)["maxLength"].as<int>();
+    return length < 0 ? 0 : length;
+  }
+
  private:
   FrmTavik& form_;
+  const std::uint32_t windowBackground_, buttonFace_;
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // What only the Win32 controls can show: the window's frame and size at its DPI, the fonts, the
-// brushes behind the colours, the input method, and the real MessageBoxW.
+// input method, and the real MessageBoxW.
 #include <windows.h>
 
 #include <imm.h>
@@ -27,18 +27,6 @@ LOGFONTW FontOf(const Control& control) {
   const auto font = reinterpret_cast<HFONT>(SendMessageW(Win32Handle(control), WM_GETFONT, 0, 0));
   GetObjectW(font, sizeof face, &face);
   return face;
-}
-
-// The colour of the brush that the box's container gives it to paint with.
-COLORREF PaintedColour(const Control& control, UINT message) {
-  HWND box = Win32Handle(control);
-  HDC dc = GetDC(box);
-  const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
-      GetParent(box), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(box)));
-  ReleaseDC(box, dc);
-  LOGBRUSH colour{};
-  GetObjectW(brush, sizeof colour, &colour);
-  return colour.lbColor;
 }
 
 // The DPI the user has set for the screen.
@@ -96,33 +84,13 @@ TEST_F(Win32ControlsTest, CaptionsAsTheLayoutGivesThemAndTheFootRightAligned) {
   EXPECT_EQ(GetWindowLongW(Win32Handle(form->LblFoot), GWL_STYLE) & SS_TYPEMASK, SS_RIGHT);
 }
 
-TEST_F(Win32ControlsTest, BoxesPaintInTheirColoursAndLockedOnesToo) {
-  form->TxtYMD[2].SetBackColor(kRed);
-  EXPECT_EQ(PaintedColour(form->TxtYMD[2], WM_CTLCOLOREDIT), RGB(255, 0, 0));
-  form->TxtYMD[2].SetFocus();
-  Type(u"x");
-  EXPECT_EQ(PaintedColour(form->TxtYMD[2], WM_CTLCOLOREDIT), GetSysColor(COLOR_WINDOW));
-  // Read-only and disabled edits ask with WM_CTLCOLORSTATIC.
-  EXPECT_EQ(PaintedColour(form->TxtToTime, WM_CTLCOLORSTATIC), GetSysColor(COLOR_BTNFACE));
-  EXPECT_EQ(PaintedColour(form->TxtRslt, WM_CTLCOLORSTATIC), GetSysColor(COLOR_BTNFACE));
-  EXPECT_TRUE(GetWindowLongW(Win32Handle(form->TxtRslt), GWL_STYLE) & ES_READONLY);
-}
-
-TEST_F(Win32ControlsTest, EntryBoxesHaveNoInputMethodAndTheirLimits) {
+TEST_F(Win32ControlsTest, EntryBoxesHaveNoInputMethod) {
   for (const TextBox* box : {&form->TxtYMD[0], &form->TxtHNS[5], &form->TxtToTime}) {
     HWND edit = Win32Handle(*box);
     HIMC context = ImmGetContext(edit);
     EXPECT_EQ(context, nullptr);
     if (context) ImmReleaseContext(edit, context);
-    EXPECT_EQ(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0), box->MaxLength());
   }
-}
-
-TEST_F(Win32ControlsTest, AShutFrameShutsWhatItHolds) {
-  Click(form->OptTo[1]);
-  EXPECT_FALSE(IsWindowEnabled(Win32Handle(form->FraDec)));
-  Click(form->OptTo[0]);
-  EXPECT_TRUE(IsWindowEnabled(Win32Handle(form->FraDec)));
 }
 
 // The message box that is open on this thread, once it is.

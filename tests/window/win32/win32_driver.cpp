@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/window/drawn_color.h"
 #include "tests/window/driver.h"
 #include "window/win32/win32_clipboard.h"
 #include "window/win32/win32_form.h"
@@ -103,6 +104,28 @@ INPUT CharacterInput(char16_t character, bool up) {
   return input;
 }
 
+// An edit that lets its text be selected and copied but not changed.
+bool IsReadOnlyEdit(const Control& field) {
+  return !dynamic_cast<const ComboBox*>(&field) &&
+         GetWindowLongW(Win32Handle(field), GWL_STYLE) & ES_READONLY;
+}
+
+// The colour of the brush that the field's container gives it to paint with, asked as the field
+// asks: a read-only edit and a disabled field ask with WM_CTLCOLORSTATIC, the others with
+// WM_CTLCOLOREDIT.
+COLORREF PaintedColor(const Control& field) {
+  HWND control = Win32Handle(field);
+  const bool asStatic = !IsWindowEnabled(control) || IsReadOnlyEdit(field);
+  HDC dc = GetDC(control);
+  const auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageW(GetParent(control), asStatic ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                   reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+  ReleaseDC(control, dc);
+  LOGBRUSH color{};
+  GetObjectW(brush, sizeof color, &color);
+  return color.lbColor;
+}
+
 class Win32UserDriver : public UserDriver {
  public:
   explicit Win32UserDriver(FrmTavik& form) : form_(form) {}
@@ -182,6 +205,33 @@ class Win32UserDriver : public UserDriver {
   }
 
   void Settle() override { DeliverPendingMessages(); }
+
+  std::uint32_t ShownBackColor(const Control& field) const override {
+    return NeutralColor(PaintedColor(field), GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_BTNFACE));
+  }
+  // A child window takes input only while it and every window it stands in are enabled.
+  bool ShownEnabled(const Control& control) const override {
+    for (HWND window = Win32Handle(control); GetWindowLongW(window, GWL_STYLE) & WS_CHILD;
+         window = GetParent(window)) {
+      if (!IsWindowEnabled(window)) return false;
+    }
+    return true;
+  }
+  // A list's lock is no state of Windows': F4, which opens an unlocked list, leaves a locked one
+  // shut.
+  bool ShownLocked(const Control& field) const override {
+    if (!dynamic_cast<const ComboBox*>(&field)) return IsReadOnlyEdit(field);
+    HWND window = Win32Handle(field);
+    SendMessageW(window, WM_KEYDOWN, VK_F4, 0);
+    const bool opened = SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0);
+    SendMessageW(window, CB_SHOWDROPDOWN, FALSE, 0);
+    return !opened;
+  }
+  // An edit without a limit of ours has the system's, 30000 or more.
+  int ShownMaxLength(const TextBox& box) const override {
+    const auto limit = static_cast<int>(SendMessageW(Win32Handle(box), EM_GETLIMITTEXT, 0, 0));
+    return limit >= 30000 ? 0 : limit;
+  }
 
  private:
   // The input goes into the system's queue; it has arrived once its messages are delivered.
