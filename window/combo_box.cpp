@@ -1,23 +1,32 @@
 #include "window/combo_box.h"
 
+#include "window/field_color.h"
+
 namespace mireva {
 
-ComboBox::ComboBox() : Control(MakePeer(*this)) {}
+std::unique_ptr<ControlPeer> ComboBox::MakeSide() {
+  return MakePeer(*this);
+}
 
-ComboBoxPeer& ComboBox::Side() const {
-  return static_cast<ComboBoxPeer&>(Peer());
+void ComboBox::HandOver(Container&, std::u16string_view) {
+  ComboBoxPeer& side = *Side();
+  for (const std::u16string& item : items_) side.AddItem(item);
+  if (listIndex_ >= 0) side.SetListIndex(listIndex_);
+  if (backColor_ != kWindowBackground) ShowFieldColor(&side, backColor_);
+  if (locked_) side.SetLocked(true);
 }
 
 void ComboBox::AddItem(std::u16string_view item) {
   items_.emplace_back(item);
-  Side().AddItem(item);
+  if (ComboBoxPeer* side = Side()) side->AddItem(item);
 }
 
 std::int16_t ComboBox::ListIndex() const {
-  return Side().ListIndex();
+  return Side() ? Side()->ListIndex() : listIndex_;
 }
 void ComboBox::SetListIndex(std::int16_t index) {
-  Side().SetListIndex(index);
+  if (ComboBoxPeer* side = Side()) return side->SetListIndex(index);
+  listIndex_ = index;
 }
 
 std::u16string ComboBox::Text() const {
@@ -28,12 +37,12 @@ std::u16string ComboBox::Text() const {
 
 void ComboBox::SetLocked(bool locked) {
   locked_ = locked;
-  Side().SetLocked(locked);
+  if (ComboBoxPeer* side = Side()) side->SetLocked(locked);
 }
 
 void ComboBox::SetBackColor(std::uint32_t color) {
   backColor_ = color;
-  Side().SetBackColor(color);
+  ShowFieldColor(Side(), color);
 }
 
 }  // namespace mireva

@@ -14,21 +14,24 @@ namespace mireva {
 
 class ComboBox : public Control {
  public:
-  ComboBox();
-
   void AddItem(std::u16string_view item);
   std::int16_t ListIndex() const;
   void SetListIndex(std::int16_t index);
   std::u16string Text() const;  // the chosen item
   bool Locked() const { return locked_; }
   void SetLocked(bool locked);
+  // Any 32-bit value reads back; the field colours are shown.
   std::uint32_t BackColor() const { return backColor_; }
   void SetBackColor(std::uint32_t color);
 
  private:
-  ComboBoxPeer& Side() const;
+  std::unique_ptr<ControlPeer> MakeSide() override;
+  void HandOver(Container& container, std::u16string_view caption) override;
+  bool DescribedByName() const override { return true; }
+  ComboBoxPeer* Side() const { return static_cast<ComboBoxPeer*>(PlacedPeer()); }
 
   std::vector<std::u16string> items_;
+  std::int16_t listIndex_ = -1;  // until placed
   std::uint32_t backColor_ = kWindowBackground;
   bool locked_ = false;
 };

@@ -9,9 +9,11 @@ namespace mireva {
 
 class CommandButton : public Control {
  public:
-  CommandButton();
-
   std::function<void()> Click;
+
+ private:
+  std::unique_ptr<ControlPeer> MakeSide() override;
+  void HandOver(Container& container, std::u16string_view caption) override;
 };
 
 }  // namespace mireva

@@ -1,26 +1,29 @@
 #include "window/control.h"
 
-#include <utility>
-
 namespace mireva {
 
-Control::Control(std::unique_ptr<ControlPeer> peer) : peer_(std::move(peer)) {}
 Control::~Control() = default;
 
+// A control with a caption is called by it; one without (a box, a list, an option that stands
+// beside its field) by the name the layout gives it.
 void Control::PlaceIn(Container& container, std::u16string_view caption, std::u16string_view name,
                       Twips place, double pointSize) {
+  peer_ = MakeSide();
   peer_->PlaceIn(container.ContainerSide(), place, pointSize);
-  peer_->SetCaption(caption);
-  peer_->SetAccessibleName(name);
+  HandOver(container, caption);
+  if (caption.empty() && !name.empty()) {
+    peer_->SetAccessibleName(name, DescribedByName() ? name : u"");
+  }
+  if (!enabled_) peer_->SetEnabled(false);
 }
 
 void Control::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  peer_->SetEnabled(enabled);
+  if (peer_) peer_->SetEnabled(enabled);
 }
 
 void Control::SetFocus() {
-  peer_->SetFocus();
+  if (peer_) peer_->SetFocus();
 }
 
 }  // namespace mireva

@@ -19,7 +19,9 @@ void FormWindow::SetFont(const std::vector<std::u16string_view>& families, doubl
 
 void FormWindow::SetTabOrder(const std::vector<Control*>& order) {
   std::vector<ControlPeer*> peers;
-  for (Control* control : order) peers.push_back(&control->Peer());
+  for (Control* control : order) {
+    if (control->Placed()) peers.push_back(&control->Peer());
+  }
   peer_->SetTabOrder(peers);
 }
 

@@ -7,9 +7,12 @@ namespace mireva {
 
 class Frame : public Control, public Container {
  public:
-  Frame();
-
+  // Controls are placed in a frame once the frame is placed.
   ContainerPeer& ContainerSide() const override { return static_cast<FramePeer&>(Peer()); }
+
+ private:
+  std::unique_ptr<ControlPeer> MakeSide() override;
+  void HandOver(Container& container, std::u16string_view caption) override;
 };
 
 }  // namespace mireva

@@ -7,42 +7,76 @@
 namespace mireva {
 namespace {
 
-constexpr std::int16_t kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 6, kNo = 7;
-
-std::vector<std::int16_t> ButtonsOf(std::int32_t style) {
-  switch (style & 0x0F) {
-    case 1:
-      return {kOk, kCancel};
-    case 2:
-      return {kAbort, kRetry, kIgnore};
-    case 3:
-      return {kYes, kNo, kCancel};
-    case 4:
-      return {kYes, kNo};
-    case 5:
-      return {kRetry, kCancel};
+// The style's parts as the message box's own values give them: icon 16/32/48/64, buttons 0-5,
+// default button 0/256/512. Any other value is none, the OK button, the first button.
+MessageIcon IconOf(std::int32_t style) {
+  switch (style & 0xF0) {
+    case 16:
+      return MessageIcon::Critical;
+    case 32:
+      return MessageIcon::Question;
+    case 48:
+      return MessageIcon::Exclamation;
+    case 64:
+      return MessageIcon::Information;
     default:
-      return {kOk};
+      return MessageIcon::None;
   }
 }
 
-std::int32_t IconOf(std::int32_t style) {
-  const std::int32_t icon = style & 0xF0;
-  return icon == 16 || icon == 32 || icon == 48 || icon == 64 ? icon : 0;
+MessageButtons ButtonSetOf(std::int32_t style) {
+  switch (style & 0x0F) {
+    case 1:
+      return MessageButtons::OkCancel;
+    case 2:
+      return MessageButtons::AbortRetryIgnore;
+    case 3:
+      return MessageButtons::YesNoCancel;
+    case 4:
+      return MessageButtons::YesNo;
+    case 5:
+      return MessageButtons::RetryCancel;
+    default:
+      return MessageButtons::Ok;
+  }
 }
 
 }  // namespace
 
+std::vector<MessageButton> ButtonsOf(MessageButtons buttons) {
+  using enum MessageButton;
+  switch (buttons) {
+    case MessageButtons::OkCancel:
+      return {Ok, Cancel};
+    case MessageButtons::AbortRetryIgnore:
+      return {Abort, Retry, Ignore};
+    case MessageButtons::YesNoCancel:
+      return {Yes, No, Cancel};
+    case MessageButtons::YesNo:
+      return {Yes, No};
+    case MessageButtons::RetryCancel:
+      return {Retry, Cancel};
+    case MessageButtons::Ok:
+      break;
+  }
+  return {Ok};
+}
+
 std::int16_t ShowModalMessageBox(std::u16string_view prompt, std::int32_t style,
                                  std::u16string_view title) {
-  const std::vector<std::int16_t> buttons = ButtonsOf(style);
+  const MessageButtons set = ButtonSetOf(style);
+  const std::vector<MessageButton> buttons = ButtonsOf(set);
   const std::size_t defaultButton = static_cast<std::size_t>((style & 0xF00) >> 8);
-  const std::int16_t pressed = ShowNativeMessageBox(
-      {prompt, title, IconOf(style), buttons, defaultButton < buttons.size() ? defaultButton : 0});
-  if (std::find(buttons.begin(), buttons.end(), pressed) != buttons.end()) return pressed;
+  const std::optional<MessageButton> pressed = ShowNativeMessageBox(
+      {prompt, title, IconOf(style), set, defaultButton < buttons.size() ? defaultButton : 0});
   // Closed without a button: Cancel where there is one, else the first button.
-  if (std::find(buttons.begin(), buttons.end(), kCancel) != buttons.end()) return kCancel;
-  return buttons.front();
+  MessageButton answer = buttons.front();
+  if (pressed && std::find(buttons.begin(), buttons.end(), *pressed) != buttons.end()) {
+    answer = *pressed;
+  } else if (std::find(buttons.begin(), buttons.end(), MessageButton::Cancel) != buttons.end()) {
+    answer = MessageButton::Cancel;
+  }
+  return static_cast<std::int16_t>(answer);
 }
 
 }  // namespace mireva

@@ -1,18 +1,71 @@
 #include "window/option_button.h"
 
+#include <algorithm>
+
 namespace mireva {
 
-OptionButton::OptionButton() : Control(MakePeer(*this)) {}
-
-OptionButtonPeer& OptionButton::Side() const {
-  return static_cast<OptionButtonPeer&>(Peer());
+OptionButton::~OptionButton() {
+  if (group_) std::erase(*group_, this);
 }
 
-std::int16_t OptionButton::Value() const {
-  return Side().Chosen() ? -1 : 0;
+std::unique_ptr<ControlPeer> OptionButton::MakeSide() {
+  return MakePeer(*this);
 }
+
+void OptionButton::HandOver(Container& container, std::u16string_view caption) {
+  Side()->SetCaption(caption);
+  group_ = &container.OptionGroup();
+  group_->push_back(this);
+  Choose(chosen_);
+}
+
 void OptionButton::SetValue(std::int16_t value) {
-  Side().SetChosen(value != 0);
+  Choose(value != 0);
+}
+
+void OptionButton::Choose(bool chosen) {
+  if (chosen && group_) {
+    for (OptionButton* option : *group_) option->chosen_ = false;
+  }
+  chosen_ = chosen;
+  ShowGroup();
+}
+
+// Every button of the group is shown again, as the toolkit may have changed what one shows.
+void OptionButton::ShowGroup() const {
+  if (!group_) return;
+  const bool noneChosen = std::none_of(group_->begin(), group_->end(),
+                                       [](const OptionButton* o) { return o->chosen_; });
+  for (const OptionButton* option : *group_) {
+    OptionButtonPeer& side = *option->Side();
+    side.SetChosen(option->chosen_);
+    side.SetTabStop(option->chosen_ || (noneChosen && option == group_->front()));
+  }
+}
+
+void OptionButton::UserClicked() {
+  Choose(true);
+  if (Click) Click();
+}
+
+// Chosen before it takes the focus, so the focus comes to a button whose choice is made.
+void OptionButton::UserPressedArrow(bool forward) {
+  OptionButton* next = Neighbour(forward);
+  if (!next) return;
+  if (!next->chosen_) next->UserClicked();
+  next->SetFocus();
+}
+
+OptionButton* OptionButton::Neighbour(bool forward) const {
+  if (!group_) return nullptr;
+  const std::size_t count = group_->size();
+  const auto at =
+      static_cast<std::size_t>(std::find(group_->begin(), group_->end(), this) - group_->begin());
+  for (std::size_t step = 1; step < count; ++step) {
+    OptionButton* option = (*group_)[(at + (forward ? step : count - step)) % count];
+    if (option->Enabled()) return option;
+  }
+  return nullptr;
 }
 
 }  // namespace mireva

@@ -1,16 +1,30 @@
-// What a toolkit binding gives each control: its peer, the toolkit's side of it. The controls of
-// window/ keep what every binding shares (the read-back of what was last set, no Change for a
-// write that changes nothing); a peer only shows it, and raises its owner's events when the user
-// acts, or when a write of the text changes it, inside the write. Each binding defines the
-// MakePeer overloads and the native message box in its own folder.
+// What a toolkit binding gives each control: its peer, the toolkit's side of it. Each binding
+// defines the MakePeer overloads and the native message box in its own folder.
+//
+// The contract between a control of window/ and its peer:
+// - The control keeps its settings itself (colour, lock, length, enabled, choice, items, and the
+//   text until it is placed) and decides everything the window does with them: what is read back,
+//   that a write which changes nothing raises nothing, which option of a group is chosen and
+//   which one the Tab key stops at, where the arrow keys move the choice, what a screen reader
+//   calls the control.
+// - The control makes its peer when it is placed. PlaceIn is the peer's first call; the control
+//   then hands over each setting that differs from a fresh peer's, and from then on every change.
+//   So no call reaches a peer before it is placed, and a peer keeps nothing for later.
+// - A fresh peer shows an empty, enabled, unlocked control in the window background, with no
+//   length limit, nothing chosen, no items and, for a label, its text left-aligned.
+// - A peer shows what it is told and reports what the user did to its owner: a click, an arrow
+//   key in an option group, the focus coming in, the text edited. A box's peer also raises the
+//   owner's Change when a write of the text changes it, inside the write.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "window/field_color.h"
 #include "window/twips.h"
 
 namespace mireva {
@@ -35,11 +49,17 @@ class ControlPeer {
   virtual ~ControlPeer() = default;
   // A pointSize of 0 keeps the container's font.
   virtual void PlaceIn(ContainerPeer& container, Twips place, double pointSize) = 0;
-  virtual void SetCaption(std::u16string_view caption) = 0;
-  // What a screen reader calls the control.
-  virtual void SetAccessibleName(std::u16string_view name) = 0;
+  // What a screen reader calls a control that shows no caption, and what it reads after the name
+  // (empty for nothing). A control with a caption is not told: it goes by its caption.
+  virtual void SetAccessibleName(std::u16string_view name, std::u16string_view description) = 0;
   virtual void SetEnabled(bool enabled) = 0;
   virtual void SetFocus() = 0;
+};
+
+// Boxes and lists show no caption; buttons, frames and labels do.
+class CaptionedPeer : public ControlPeer {
+ public:
+  virtual void SetCaption(std::u16string_view caption) = 0;
 };
 
 // A paste, by whatever key, menu, button or drop the toolkit has, is handed to the owner's Paste
@@ -49,14 +69,19 @@ class TextBoxPeer : public ControlPeer {
   virtual std::u16string Text() const = 0;
   // Raises the owner's Change inside the write, which sees the whole text, past MaxLength too.
   virtual void SetText(const std::u16string& text) = 0;
-  virtual void SetBackColor(std::uint32_t color) = 0;
+  virtual void SetBackColor(FieldColor color) = 0;
   virtual void SetLocked(bool locked) = 0;
+  // Above 0: keys that would make the text longer are refused.
   virtual void SetMaxLength(int length) = 0;
   virtual int SelStart() const = 0;
   // Drops the selection, as moving the caret does.
   virtual void SetSelStart(int start) = 0;
   virtual int SelLength() const = 0;
   virtual void SetSelLength(int length) = 0;
+  // Puts `text` in place of the selection as the user's own edit, one step that Ctrl+Z takes
+  // back, and raises the owner's Change inside; false, changing nothing, where the toolkit keeps
+  // no undo history of its own.
+  virtual bool InsertAsTyped(const std::u16string& text) = 0;
 };
 
 class ResultBoxPeer : public ControlPeer {
@@ -64,7 +89,7 @@ class ResultBoxPeer : public ControlPeer {
   // Lines joined by CR LF.
   virtual std::u16string Text() const = 0;
   virtual void SetText(const std::u16string& text) = 0;
-  virtual void SetBackColor(std::uint32_t color) = 0;
+  virtual void SetBackColor(FieldColor color) = 0;
   virtual void SetLocked(bool locked) = 0;
 };
 
@@ -73,25 +98,29 @@ class ComboBoxPeer : public ControlPeer {
   virtual void AddItem(std::u16string_view item) = 0;
   virtual std::int16_t ListIndex() const = 0;
   virtual void SetListIndex(std::int16_t index) = 0;
-  virtual void SetBackColor(std::uint32_t color) = 0;
+  virtual void SetBackColor(FieldColor color) = 0;
   // Locked, the list shows its choice but opens no list and takes no key or wheel.
   virtual void SetLocked(bool locked) = 0;
 };
 
-class OptionButtonPeer : public ControlPeer {
+// The group's choice and Tab stop are the owner's: the peer shows them, and reports a click (or
+// Space) with the owner's UserClicked and an arrow key with its UserPressedArrow, leaving the
+// choice and the focus to the owner. A toolkit that changes the shown choice by itself is told
+// again.
+class OptionButtonPeer : public CaptionedPeer {
  public:
-  virtual bool Chosen() const = 0;
-  // Choosing one clears the others of its group and raises no Click.
+  // Raises no Click.
   virtual void SetChosen(bool chosen) = 0;
+  // Whether the Tab key stops here.
+  virtual void SetTabStop(bool stop) = 0;
 };
 
-class CommandButtonPeer : public ControlPeer {};
+class CommandButtonPeer : public CaptionedPeer {};
 
-class FramePeer : public ControlPeer, public ContainerPeer {};
+class FramePeer : public CaptionedPeer, public ContainerPeer {};
 
-class LabelPeer : public ControlPeer {
+class LabelPeer : public CaptionedPeer {
  public:
-  // Labels start left-aligned.
   virtual void AlignRight() = 0;
 };
 
@@ -118,18 +147,27 @@ std::unique_ptr<FramePeer> MakePeer(Frame& owner);
 std::unique_ptr<LabelPeer> MakePeer(Label& owner);
 std::unique_ptr<FormWindowPeer> MakePeer(FormWindow& owner);
 
-// The message box's buttons by their answer codes (1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore,
-// 6 Yes, 7 No), in the order they stand.
+enum class MessageIcon { None, Critical, Question, Exclamation, Information };
+
+// A message box's button, by the code it answers with.
+enum class MessageButton : std::int16_t { Ok = 1, Cancel, Abort, Retry, Ignore, Yes, No };
+
+// The sets of buttons a message box offers.
+enum class MessageButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+
+// The buttons of a set in the order they stand.
+std::vector<MessageButton> ButtonsOf(MessageButtons buttons);
+
 struct NativeMessage {
   std::u16string_view prompt;
   std::u16string_view title;
-  std::int32_t icon;  // 0, or 16 critical, 32 question, 48 exclamation, 64 information
-  std::vector<std::int16_t> buttons;
-  std::size_t defaultButton;  // an index into buttons
+  MessageIcon icon;
+  MessageButtons buttons;
+  std::size_t defaultButton;  // an index into ButtonsOf(buttons)
 };
 
-// Shows the message modally and answers the code of the button pressed, or 0 when the box was
-// closed without one.
-std::int16_t ShowNativeMessageBox(const NativeMessage& message);
+// Shows the message modally and answers the button pressed, or nothing when the box was closed
+// without one.
+std::optional<MessageButton> ShowNativeMessageBox(const NativeMessage& message);
 
 }  // namespace mireva

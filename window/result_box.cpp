@@ -1,28 +1,38 @@
 #include "window/result_box.h"
 
+#include <utility>
+
+#include "window/field_color.h"
+
 namespace mireva {
 
-ResultBox::ResultBox() : Control(MakePeer(*this)) {}
+std::unique_ptr<ControlPeer> ResultBox::MakeSide() {
+  return MakePeer(*this);
+}
 
-ResultBoxPeer& ResultBox::Side() const {
-  return static_cast<ResultBoxPeer&>(Peer());
+void ResultBox::HandOver(Container&, std::u16string_view) {
+  ResultBoxPeer& side = *Side();
+  if (!text_.empty()) side.SetText(std::exchange(text_, {}));
+  if (backColor_ != kWindowBackground) ShowFieldColor(&side, backColor_);
+  if (locked_) side.SetLocked(true);
 }
 
 std::u16string ResultBox::Text() const {
-  return Side().Text();
+  return Side() ? Side()->Text() : text_;
 }
 void ResultBox::SetText(const std::u16string& text) {
-  Side().SetText(text);
+  if (ResultBoxPeer* side = Side()) return side->SetText(text);
+  text_ = text;
 }
 
 void ResultBox::SetBackColor(std::uint32_t color) {
   backColor_ = color;
-  Side().SetBackColor(color);
+  ShowFieldColor(Side(), color);
 }
 
 void ResultBox::SetLocked(bool locked) {
   locked_ = locked;
-  Side().SetLocked(locked);
+  if (ResultBoxPeer* side = Side()) side->SetLocked(locked);
 }
 
 }  // namespace mireva

@@ -12,19 +12,21 @@ namespace mireva {
 
 class ResultBox : public Control {
  public:
-  ResultBox();
-
   // Lines are joined by CR LF.
   std::u16string Text() const;
   void SetText(const std::u16string& text);
+  // Any 32-bit value reads back; the field colours are shown.
   std::uint32_t BackColor() const { return backColor_; }
   void SetBackColor(std::uint32_t color);
   bool Locked() const { return locked_; }
   void SetLocked(bool locked);
 
  private:
-  ResultBoxPeer& Side() const;
+  std::unique_ptr<ControlPeer> MakeSide() override;
+  void HandOver(Container& container, std::u16string_view caption) override;
+  ResultBoxPeer* Side() const { return static_cast<ResultBoxPeer*>(PlacedPeer()); }
 
+  std::u16string text_;  // until placed
   std::uint32_t backColor_ = kWindowBackground;
   bool locked_ = false;
 };

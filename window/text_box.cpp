@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
+
+#include "window/field_color.h"
 
 namespace mireva {
 namespace {
@@ -18,36 +21,49 @@ std::u16string Pasteable(std::u16string_view text) {
 
 }  // namespace
 
-TextBox::TextBox() : Control(MakePeer(*this)) {}
+std::unique_ptr<ControlPeer> TextBox::MakeSide() {
+  return MakePeer(*this);
+}
 
-TextBoxPeer& TextBox::Side() const {
-  return static_cast<TextBoxPeer&>(Peer());
+// The text was changed, with its Change, when it was written; handing it over changes nothing.
+void TextBox::HandOver(Container&, std::u16string_view) {
+  TextBoxPeer& side = *Side();
+  if (!text_.empty()) {
+    const std::function<void()> change = std::exchange(Change, nullptr);
+    side.SetText(std::exchange(text_, {}));
+    Change = change;
+  }
+  if (backColor_ != kWindowBackground) ShowFieldColor(&side, backColor_);
+  if (locked_) side.SetLocked(true);
+  if (maxLength_ > 0) side.SetMaxLength(maxLength_);
 }
 
 std::u16string TextBox::Text() const {
-  return Side().Text();
+  return Side() ? Side()->Text() : text_;
 }
 
 void TextBox::SetText(const std::u16string& text) {
   if (text == Text()) return;
-  Side().SetText(text);
+  if (TextBoxPeer* side = Side()) return side->SetText(text);
+  text_ = text;
+  if (Change) Change();
 }
 
 // The check repaints every box on each 計算; a colour already shown costs no new paint.
 void TextBox::SetBackColor(std::uint32_t color) {
   if (color == backColor_) return;
   backColor_ = color;
-  Side().SetBackColor(color);
+  ShowFieldColor(Side(), color);
 }
 
 void TextBox::SetLocked(bool locked) {
   locked_ = locked;
-  Side().SetLocked(locked);
+  if (TextBoxPeer* side = Side()) side->SetLocked(locked);
 }
 
 void TextBox::SetMaxLength(int length) {
   maxLength_ = length;
-  Side().SetMaxLength(length);
+  if (TextBoxPeer* side = Side(); side && length > 0) side->SetMaxLength(length);
 }
 
 // The caret goes behind what is left of the pasted text, wherever the toolkit put it on the write.
@@ -59,7 +75,10 @@ void TextBox::Paste(std::u16string_view text) {
   const auto start = std::min(static_cast<std::size_t>(SelStart()), before.size());
   const auto end = std::min(start + static_cast<std::size_t>(SelLength()), before.size());
   const std::size_t after = before.size() - end;
-  SetText(before.substr(0, start) + pasted + before.substr(end));
+  const std::u16string spliced = before.substr(0, start) + pasted + before.substr(end);
+  // A paste that fits is one step of the toolkit's undo history, where it keeps one.
+  const bool fits = maxLength_ <= 0 || spliced.size() <= static_cast<std::size_t>(maxLength_);
+  if (!(fits && Side() && spliced != before && Side()->InsertAsTyped(pasted))) SetText(spliced);
   const std::size_t kept = Text().size();
   if (maxLength_ > 0 && kept > static_cast<std::size_t>(maxLength_)) {
     SetText(Text().substr(0, static_cast<std::size_t>(maxLength_)));
@@ -69,16 +88,16 @@ void TextBox::Paste(std::u16string_view text) {
 }
 
 int TextBox::SelStart() const {
-  return Side().SelStart();
+  return Side() ? Side()->SelStart() : 0;
 }
 void TextBox::SetSelStart(int start) {
-  Side().SetSelStart(start);
+  if (TextBoxPeer* side = Side()) side->SetSelStart(start);
 }
 int TextBox::SelLength() const {
-  return Side().SelLength();
+  return Side() ? Side()->SelLength() : 0;
 }
 void TextBox::SetSelLength(int length) {
-  Side().SetSelLength(length);
+  if (TextBoxPeer* side = Side()) side->SetSelLength(length);
 }
 
 }  // namespace mireva

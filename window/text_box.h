@@ -16,10 +16,9 @@ namespace mireva {
 
 class TextBox : public Control, public EntryField {
  public:
-  TextBox();
-
   std::u16string Text() const override;
   void SetText(const std::u16string& text) override;
+  // Any 32-bit value reads back; the field colours are shown.
   std::uint32_t BackColor() const override { return backColor_; }
   void SetBackColor(std::uint32_t color) override;
   void SetFocus() override { Control::SetFocus(); }
@@ -27,7 +26,9 @@ class TextBox : public Control, public EntryField {
   bool Locked() const { return locked_; }
   void SetLocked(bool locked);
   int MaxLength() const { return maxLength_; }
+  // A box starts with no limit (0); a limit, once shown, stays until another replaces it.
   void SetMaxLength(int length);
+  // A box that is not placed yet has no selection.
   int SelStart() const;
   void SetSelStart(int start);
   int SelLength() const;
@@ -44,8 +45,11 @@ class TextBox : public Control, public EntryField {
   std::function<bool(std::u16string_view text)> Pasting;
 
  private:
-  TextBoxPeer& Side() const;
+  std::unique_ptr<ControlPeer> MakeSide() override;
+  void HandOver(Container& container, std::u16string_view caption) override;
+  TextBoxPeer* Side() const { return static_cast<TextBoxPeer*>(PlacedPeer()); }
 
+  std::u16string text_;  // until placed
   std::uint32_t backColor_ = kWindowBackground;
   bool locked_ = false;
   int maxLength_ = 0;  // no limit

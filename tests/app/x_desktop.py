@@ -1,15 +1,14 @@
 """A virtual X screen under a window manager (openbox), as on a desktop, for the tests that
 start the real window on it."""
 import os
+import shlex
 import subprocess
+import tempfile
 import time
 
 from Xlib import X, display
 
 PATIENCE_S = 15
-# A first start on a machine that has just installed its packages reads every library and font
-# cold; the window's appearing is not what these tests time.
-FIRST_WINDOW_PATIENCE_S = 60
 
 
 def wait_for(what, patience=PATIENCE_S):
@@ -48,11 +47,15 @@ class Desktop:
         self.env.pop("QT_QPA_PLATFORM", None)
         self.connection = display.Display(name)
         self.root = self.connection.screen().root
-        self.started.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+        # The manager names itself on the screen before it has finished starting, and a window
+        # mapped in between is never managed; openbox runs its start-up command only once it has.
+        self.folder = tempfile.TemporaryDirectory()
+        ready = os.path.join(self.folder.name, "ready")
+        self.started.append(subprocess.Popen(["openbox", "--sm-disable", "--startup",
+                                              f"touch {shlex.quote(ready)}"], env=self.env,
                                              stdout=subprocess.DEVNULL,
                                              stderr=subprocess.DEVNULL))
-        wm_check = self.atom("_NET_SUPPORTING_WM_CHECK")
-        if not wait_for(lambda: self.root.get_full_property(wm_check, X.AnyPropertyType)):
+        if not wait_for(lambda: os.path.exists(ready)):
             self.close()
             raise SystemExit("the window manager did not start")
 
@@ -67,7 +70,7 @@ class Desktop:
         """Starts `command` and answers the process and its window once the window is viewable;
         ends the test, saying how far the start came, when it never is."""
         process = self.start(command, env)
-        window = wait_for(lambda: find_window(self.root, name), FIRST_WINDOW_PATIENCE_S)
+        window = wait_for(lambda: find_window(self.root, name))
         if window is None:
             made = find_window(self.root, name, viewable=False) is not None
             raise SystemExit(f"no {name} window appeared (the program's status: {process.poll()}; "
@@ -79,3 +82,4 @@ class Desktop:
             if process.poll() is None:
                 process.terminate()
             process.wait()
+        self.folder.cleanup()

@@ -135,11 +135,15 @@ await check('names every control for a screen reader', async (page) => {
   await open(page);
   const tree = await page.accessibility.snapshot({ interestingOnly: false });
   const seen = [];
+  const lists = [];
   const walk = (node) => {
     if (node.name) seen.push(`${node.role} ${node.name}`);
+    if (node.role === 'combobox') lists.push(`${node.name}: ${node.value} (${node.description})`);
     (node.children || []).forEach(walk);
   };
   walk(tree);
+  // A list's choice is its value, and its name describes it too, as on the desktop.
+  assert.deepEqual(lists, ['単位: 日 (単位)', '前後: 後 (前後)']);
   for (const expected of [
     'textbox 基準日 年', 'textbox 基準日 秒', 'textbox 対象 分', 'textbox 期間', 'textbox 結果',
     'radio 日時を指定', 'radio 期間を指定', 'radio 16進数', 'combobox 単位', 'combobox 前後',

@@ -66,6 +66,8 @@ class UserDriver {
   virtual bool ShownLocked(const Control& field) const = 0;
   // How many characters the entry box takes from the keys; 0 for no limit.
   virtual int ShownMaxLength(const TextBox& box) const = 0;
+  // Whether the option button shows itself chosen.
+  virtual bool ShownChosen(const OptionButton& option) const = 0;
 };
 
 std::unique_ptr<UserDriver> MakeUserDriver(FrmTavik& form);

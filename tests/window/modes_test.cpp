@@ -31,10 +31,19 @@ class ModesTest : public WindowTest {
     EXPECT_EQ(form->FraDec.Enabled(), span);
     for (const OptionButton& option : form->OptDec) EXPECT_EQ(option.Enabled(), span);
     EXPECT_TRUE(form->CmdNow[0].Enabled());
-    const std::vector<const Control*> buttons = {&form->CmdNow[0], &form->CmdNow[1],
-                                                 &form->FraDec,    &form->OptDec[0],
-                                                 &form->OptDec[1], &form->OptDec[2]};
-    for (const Control* button : buttons) EXPECT_TRUE(ShownAsRead(*button));
+    for (const Control* button : {static_cast<const Control*>(&form->CmdNow[0]),
+                                  static_cast<const Control*>(&form->CmdNow[1]),
+                                  static_cast<const Control*>(&form->FraDec)}) {
+      EXPECT_TRUE(ShownAsRead(*button));
+    }
+    ExpectOptionsShownAsRead();
+  }
+
+  void ExpectOptionsShownAsRead() {
+    for (const OptionButton* option :
+         {&form->OptTo[0], &form->OptTo[1], &form->OptDec[0], &form->OptDec[1], &form->OptDec[2]}) {
+      EXPECT_TRUE(ShownAsRead(*option));
+    }
   }
 
   void ExpectFreshState() {
@@ -160,6 +169,29 @@ TEST_F(ModesTest, ArrowKeysMoveTheChoiceWithinAnOptionGroup) {
   EXPECT_EQ(form->OptTo[1].Value(), -1);
   EXPECT_TRUE(form->TxtToTime.Enabled()) << "the choice clicked: period mode";
   EXPECT_EQ(form->OptDec[1].Value(), -1) << "the other group keeps its choice";
+  ExpectOptionsShownAsRead();
+}
+
+// Clearing the chosen option leaves none chosen, as the layout starts. The group is still one
+// stop, its first button, and taking the focus there chooses nothing; the arrow keys choose.
+TEST_F(ModesTest, ClearingTheChosenOptionLeavesTheGroupWithNoneAndOneStop) {
+  form->OptDec[0].SetValue(0);
+  for (const OptionButton& option : form->OptDec) EXPECT_EQ(option.Value(), 0);
+  ExpectOptionsShownAsRead();
+
+  form->CmdNow[1].SetFocus();
+  Press(Key::Tab);
+  EXPECT_TRUE(HasFocus(form->OptDec[0]));
+  EXPECT_EQ(form->OptDec[0].Value(), 0);
+  Press(Key::Tab);
+  EXPECT_TRUE(HasFocus(form->CmdCal)) << "the other buttons of the group are no stops";
+
+  form->OptDec[0].SetFocus();
+  Press(Key::Left);
+  EXPECT_EQ(form->OptDec[2].Value(), -1) << "round from the start to the end";
+  EXPECT_TRUE(HasFocus(form->OptDec[2]));
+  EXPECT_EQ(form->OptDec[0].Value(), 0);
+  ExpectOptionsShownAsRead();
 }
 
 TEST_F(ModesTest, LockedListsOpenNothingAndTakeNoKey) {

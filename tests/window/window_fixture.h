@@ -55,7 +55,7 @@ class WindowTest : public testing::Test {
   }
 
   // Whether the toolkit shows the control as the control reads: its colour, whether it is
-  // enabled, its lock and an entry box's length.
+  // enabled, its lock, an entry box's length and an option button's choice.
   template <class Field>
   testing::AssertionResult ShownAsRead(const Field& field) const {
     std::ostringstream wrong;
@@ -71,6 +71,9 @@ class WindowTest : public testing::Test {
     }
     if constexpr (requires { field.MaxLength(); }) {
       compare("length", user->ShownMaxLength(field), field.MaxLength());
+    }
+    if constexpr (requires { field.Value(); }) {
+      compare("chosen", user->ShownChosen(field), field.Value() == -1);
     }
     if (wrong.str().empty()) return testing::AssertionSuccess();
     return testing::AssertionFailure() << wrong.str();

@@ -103,10 +103,16 @@ class HeadlessPeer : public Interface, public HeadlessControl {
   void PlaceIn(ContainerPeer& container, Twips, double) override {
     Place(dynamic_cast<HeadlessContainer&>(container));
   }
-  void SetCaption(std::u16string_view) override {}
-  void SetAccessibleName(std::u16string_view) override {}
+  void SetAccessibleName(std::u16string_view, std::u16string_view) override {}
   void SetEnabled(bool enabled) override { Enable(enabled); }
   void SetFocus() override { TakeFocus(); }
+};
+
+// A peer of a control that shows a caption.
+template <class Interface>
+class HeadlessCaptionedPeer : public HeadlessPeer<Interface> {
+ public:
+  void SetCaption(std::u16string_view) override {}
 };
 
 }  // namespace mireva

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "check/field_colors.h"
 #include "window/headless/headless_edit.h"
 
 namespace mireva {
@@ -20,10 +19,10 @@ class HeadlessEditPeer : public HeadlessPeer<Interface> {
 
   std::u16string Text() const override { return edit_.Text(); }
   void SetText(const std::u16string& text) override { edit_.SetText(text); }
-  void SetBackColor(std::uint32_t color) override { color_ = color; }
+  void SetBackColor(FieldColor color) override { color_ = color; }
   void SetLocked(bool locked) override { edit_.SetLocked(locked); }
 
-  std::uint32_t BackColor() const { return color_; }
+  FieldColor BackColor() const { return color_; }
   bool Locked() const { return edit_.Locked(); }
 
   void Typed(char16_t character) override { edit_.Type(character); }
@@ -33,7 +32,7 @@ class HeadlessEditPeer : public HeadlessPeer<Interface> {
   HeadlessEdit edit_;
 
  private:
-  std::uint32_t color_ = kWindowBackground;
+  FieldColor color_ = FieldColor::WindowBackground;
 };
 
 class HeadlessTextBox : public HeadlessEditPeer<TextBoxPeer> {
@@ -46,6 +45,8 @@ class HeadlessTextBox : public HeadlessEditPeer<TextBoxPeer> {
   void SetSelStart(int start) override { edit_.SetSelStart(start); }
   int SelLength() const override { return edit_.SelLength(); }
   void SetSelLength(int length) override { edit_.SetSelLength(length); }
+  // The in-memory box keeps no undo history.
+  bool InsertAsTyped(const std::u16string&) override { return false; }
 
   void Clicked() override;
   void FocusIn() override;
@@ -67,10 +68,10 @@ class HeadlessComboBox : public HeadlessPeer<ComboBoxPeer> {
   void AddItem(std::u16string_view item) override { items_.emplace_back(item); }
   std::int16_t ListIndex() const override { return index_; }
   void SetListIndex(std::int16_t index) override;
-  void SetBackColor(std::uint32_t color) override { color_ = color; }
+  void SetBackColor(FieldColor color) override { color_ = color; }
   void SetLocked(bool locked) override { locked_ = locked; }
 
-  std::uint32_t BackColor() const { return color_; }
+  FieldColor BackColor() const { return color_; }
   bool Locked() const { return locked_; }
 
   // The list never opens: a click only brings the focus, and the arrow keys, Home and End move
@@ -80,35 +81,32 @@ class HeadlessComboBox : public HeadlessPeer<ComboBoxPeer> {
  private:
   std::vector<std::u16string> items_;
   std::int16_t index_ = -1;
-  std::uint32_t color_ = kWindowBackground;
+  FieldColor color_ = FieldColor::WindowBackground;
   bool locked_ = false;
 };
 
-// The option buttons of one container are a group: choosing one clears the others, only the
-// chosen one is a Tab stop, and the arrow keys move the choice round the group.
-class HeadlessOptionButton : public HeadlessPeer<OptionButtonPeer> {
+// The group's choice and Tab stop are the owner's; a click and Space report a click, the arrow
+// keys an arrow.
+class HeadlessOptionButton : public HeadlessCaptionedPeer<OptionButtonPeer> {
  public:
   explicit HeadlessOptionButton(OptionButton& owner) : owner_(owner) {}
 
-  bool Chosen() const override { return chosen_; }
-  void SetChosen(bool chosen) override;
+  void SetChosen(bool chosen) override { chosen_ = chosen; }
+  void SetTabStop(bool stop) override { stop_ = stop; }
+  bool Chosen() const { return chosen_; }
 
-  bool IsTabStop() const override { return chosen_ && TakesFocus(); }
+  bool IsTabStop() const override { return stop_ && TakesFocus(); }
   void Clicked() override;
   void KeyDown(const Keystroke& keystroke) override;
 
  private:
-  // Chosen, with its Click, as the user chooses.
-  void Press();
-  std::vector<HeadlessOptionButton*> Group() const;
-  HeadlessOptionButton* Neighbour(bool forward) const;
-
   OptionButton& owner_;
   bool chosen_ = false;
+  bool stop_ = false;
 };
 
 // Space presses the focused button; Enter presses nothing.
-class HeadlessCommandButton : public HeadlessPeer<CommandButtonPeer> {
+class HeadlessCommandButton : public HeadlessCaptionedPeer<CommandButtonPeer> {
  public:
   explicit HeadlessCommandButton(CommandButton& owner) : owner_(owner) {}
 
@@ -120,7 +118,7 @@ class HeadlessCommandButton : public HeadlessPeer<CommandButtonPeer> {
 };
 
 // Placed before what it holds, as the layout places it.
-class HeadlessFrame : public HeadlessPeer<FramePeer>, public HeadlessContainer {
+class HeadlessFrame : public HeadlessCaptionedPeer<FramePeer>, public HeadlessContainer {
  public:
   HeadlessFormWindow& Form() override { return Container()->Form(); }
   bool Open() const override { return Enabled() && Container()->Open(); }
@@ -129,7 +127,7 @@ class HeadlessFrame : public HeadlessPeer<FramePeer>, public HeadlessContainer {
   bool Focusable() const override { return false; }
 };
 
-class HeadlessLabel : public HeadlessPeer<LabelPeer> {
+class HeadlessLabel : public HeadlessCaptionedPeer<LabelPeer> {
  public:
   void AlignRight() override {}
 

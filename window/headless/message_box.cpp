@@ -16,8 +16,8 @@ void AnswerMessageBoxesWith(MessageBoxAnswer answer) {
   Answer() = std::move(answer);
 }
 
-std::int16_t ShowNativeMessageBox(const NativeMessage& message) {
-  return Answer() ? Answer()(message) : std::int16_t{0};
+std::optional<MessageButton> ShowNativeMessageBox(const NativeMessage& message) {
+  return Answer() ? Answer()(message) : std::nullopt;
 }
 
 }  // namespace mireva

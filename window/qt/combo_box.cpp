@@ -37,14 +37,10 @@ class QtComboBox : public QtControl<ComboBoxPeer, LockableComboBox> {
     return static_cast<std::int16_t>(Native().currentIndex());
   }
   void SetListIndex(std::int16_t index) override { Native().setCurrentIndex(index); }
-  void SetBackColor(std::uint32_t color) override {
+  void SetBackColor(FieldColor color) override {
     PaintBackground(Native(), color, {QPalette::Base, QPalette::Button});
   }
   void SetLocked(bool locked) override { Native().locked = locked; }
-  // A list is named after its choice; what the layout calls it describes it.
-  void SetAccessibleName(std::u16string_view name) override {
-    Native().setAccessibleDescription(ToQString(name));
-  }
 
  protected:
   LockableComboBox* Make(QWidget& area) override { return new LockableComboBox(&area); }

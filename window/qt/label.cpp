@@ -10,18 +10,14 @@ namespace {
 class QtLabel : public QtControl<LabelPeer, QLabel> {
  public:
   void SetCaption(std::u16string_view caption) override { Native().setText(ToQString(caption)); }
-  // Chosen when the label is made, before it is placed.
-  void AlignRight() override { alignment_ = Qt::AlignRight | Qt::AlignTop; }
+  void AlignRight() override { Native().setAlignment(Qt::AlignRight | Qt::AlignTop); }
 
  protected:
   QLabel* Make(QWidget& area) override {
     auto* label = new QLabel(&area);
-    label->setAlignment(alignment_);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
   }
-
- private:
-  Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
 };
 
 }  // namespace

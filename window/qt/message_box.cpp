@@ -14,38 +14,40 @@
 namespace mireva {
 namespace {
 
-QMessageBox::StandardButton StandardButtonOf(std::int16_t code) {
-  switch (code) {
-    case 2:
+QMessageBox::StandardButton StandardButtonOf(MessageButton button) {
+  switch (button) {
+    case MessageButton::Cancel:
       return QMessageBox::Cancel;
-    case 3:
+    case MessageButton::Abort:
       return QMessageBox::Abort;
-    case 4:
+    case MessageButton::Retry:
       return QMessageBox::Retry;
-    case 5:
+    case MessageButton::Ignore:
       return QMessageBox::Ignore;
-    case 6:
+    case MessageButton::Yes:
       return QMessageBox::Yes;
-    case 7:
+    case MessageButton::No:
       return QMessageBox::No;
-    default:
-      return QMessageBox::Ok;
+    case MessageButton::Ok:
+      break;
   }
+  return QMessageBox::Ok;
 }
 
-QMessageBox::Icon IconOf(std::int32_t icon) {
+QMessageBox::Icon IconOf(MessageIcon icon) {
   switch (icon) {
-    case 16:
+    case MessageIcon::Critical:
       return QMessageBox::Critical;
-    case 32:
+    case MessageIcon::Question:
       return QMessageBox::Question;
-    case 48:
+    case MessageIcon::Exclamation:
       return QMessageBox::Warning;
-    case 64:
+    case MessageIcon::Information:
       return QMessageBox::Information;
-    default:
-      return QMessageBox::NoIcon;
+    case MessageIcon::None:
+      break;
   }
+  return QMessageBox::NoIcon;
 }
 
 // Each new box's buttons get new icons from the style, and the pixmap cache keeps what is drawn of
@@ -78,20 +80,21 @@ class ButtonIcons : public QObject {
 
 }  // namespace
 
-std::int16_t ShowNativeMessageBox(const NativeMessage& message) {
+std::optional<MessageButton> ShowNativeMessageBox(const NativeMessage& message) {
   QMessageBox box(IconOf(message.icon), ToQString(message.title), ToQString(message.prompt),
                   QMessageBox::NoButton, QApplication::activeWindow());
-  for (const std::int16_t code : message.buttons) {
-    const QMessageBox::StandardButton kind = StandardButtonOf(code);
+  const std::vector<MessageButton> buttons = ButtonsOf(message.buttons);
+  for (const MessageButton button : buttons) {
+    const QMessageBox::StandardButton kind = StandardButtonOf(button);
     ButtonIcons::Shared().Share(kind, *box.addButton(kind));
   }
-  box.setDefaultButton(StandardButtonOf(message.buttons.at(message.defaultButton)));
+  box.setDefaultButton(StandardButtonOf(buttons.at(message.defaultButton)));
   box.exec();
   const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
-  for (const std::int16_t code : message.buttons) {
-    if (StandardButtonOf(code) == pressed) return code;
+  for (const MessageButton button : buttons) {
+    if (StandardButtonOf(button) == pressed) return button;
   }
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace mireva

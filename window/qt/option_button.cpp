@@ -1,4 +1,6 @@
-// The option button as a QRadioButton; only the chosen one of a group takes the Tab key.
+// The option button as a QRadioButton that leaves its group to its owner: it hands its clicks and
+// arrow keys to the owner, which tells it what to show.
+#include <QKeyEvent>
 #include <QRadioButton>
 
 #include "window/option_button.h"
@@ -7,26 +9,50 @@
 namespace mireva {
 namespace {
 
-class QtOptionButton : public QtControl<OptionButtonPeer, QRadioButton> {
+class OwnedRadioButton : public QRadioButton {
+ public:
+  OwnedRadioButton(OptionButton& owner, QWidget* parent) : QRadioButton(parent), owner_(owner) {
+    QObject::connect(this, &QRadioButton::clicked, [this] { owner_.UserClicked(); });
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        return owner_.UserPressedArrow(false);
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        return owner_.UserPressedArrow(true);
+      default:
+        QRadioButton::keyPressEvent(event);
+    }
+  }
+
+ private:
+  OptionButton& owner_;
+};
+
+class QtOptionButton : public QtControl<OptionButtonPeer, OwnedRadioButton> {
  public:
   explicit QtOptionButton(OptionButton& owner) : owner_(owner) {}
 
   void SetCaption(std::u16string_view caption) override { Native().setText(ToQString(caption)); }
-  bool Chosen() const override { return Native().isChecked(); }
-  void SetChosen(bool chosen) override { Native().setChecked(chosen); }
+  // The button stays exclusive, by which a screen reader knows it for a radio button; the toolkit
+  // will not clear an exclusive chosen button, so the clearing lifts that for a moment.
+  void SetChosen(bool chosen) override {
+    OwnedRadioButton& radio = Native();
+    radio.setAutoExclusive(chosen);
+    radio.setChecked(chosen);
+    radio.setAutoExclusive(true);
+  }
+  // A click still brings the focus to a button that is no stop.
+  void SetTabStop(bool stop) override {
+    Native().setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+  }
 
  protected:
-  QRadioButton* Make(QWidget& area) override {
-    auto* radio = new QRadioButton(&area);
-    radio->setFocusPolicy(Qt::ClickFocus);
-    QObject::connect(radio, &QRadioButton::toggled, [radio](bool chosen) {
-      radio->setFocusPolicy(chosen ? Qt::StrongFocus : Qt::ClickFocus);
-    });
-    QObject::connect(radio, &QRadioButton::clicked, [&owner = owner_] {
-      if (owner.Click) owner.Click();
-    });
-    return radio;
-  }
+  OwnedRadioButton* Make(QWidget& area) override { return new OwnedRadioButton(owner_, &area); }
 
  private:
   OptionButton& owner_;

@@ -2,18 +2,22 @@
 
 #include <QApplication>
 
-#include "check/field_colors.h"
-
 namespace mireva {
 
-QColor ToQColor(std::uint32_t color) {
+QColor ToQColor(FieldColor color) {
   const QPalette palette = QApplication::palette();
-  if (color == kWindowBackground) return palette.color(QPalette::Active, QPalette::Base);
-  if (color == kButtonFace) return palette.color(QPalette::Active, QPalette::Button);
-  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+  switch (color) {
+    case FieldColor::ButtonFace:
+      return palette.color(QPalette::Active, QPalette::Button);
+    case FieldColor::Red:
+      return QColor(255, 0, 0);
+    case FieldColor::WindowBackground:
+      break;
+  }
+  return palette.color(QPalette::Active, QPalette::Base);
 }
 
-void PaintBackground(QWidget& widget, std::uint32_t color,
+void PaintBackground(QWidget& widget, FieldColor color,
                      std::initializer_list<QPalette::ColorRole> roles) {
   QPalette palette = widget.palette();
   for (const QPalette::ColorRole role : roles) palette.setColor(role, ToQColor(color));

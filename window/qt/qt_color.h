@@ -1,18 +1,19 @@
-// The binding's 32-bit colours in toolkit terms: 0x80000005 is the palette's base (window
-// background), 0x8000000F its button face, and any other value 0x00BBGGRR.
+// The field colours in toolkit terms: the window background is the palette's base, the button
+// face its button colour.
 #pragma once
 
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
-#include <cstdint>
+
+#include "window/field_color.h"
 
 namespace mireva {
 
-QColor ToQColor(std::uint32_t color);
+QColor ToQColor(FieldColor color);
 
 // Paints the roles a control fills its face with, in every colour group, disabled included.
-void PaintBackground(QWidget& widget, std::uint32_t color,
+void PaintBackground(QWidget& widget, FieldColor color,
                      std::initializer_list<QPalette::ColorRole> roles);
 
 }  // namespace mireva

@@ -48,11 +48,9 @@ class QtControl : public Interface, public QtWidgetSide {
       widget_->setFont(font);
     }
   }
-  // Boxes and lists have no caption.
-  void SetCaption(std::u16string_view) override {}
-  // Buttons, frames and labels keep their captions as their names.
-  void SetAccessibleName(std::u16string_view name) override {
-    if (!name.empty()) widget_->setAccessibleName(ToQString(name));
+  void SetAccessibleName(std::u16string_view name, std::u16string_view description) override {
+    widget_->setAccessibleName(ToQString(name));
+    widget_->setAccessibleDescription(ToQString(description));
   }
   void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
   void SetFocus() override { widget_->setFocus(Qt::OtherFocusReason); }

@@ -21,7 +21,7 @@ class QtResultBox : public QtControl<ResultBoxPeer, QPlainTextEdit> {
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Native().setPlainText(plain);
   }
-  void SetBackColor(std::uint32_t color) override {
+  void SetBackColor(FieldColor color) override {
     PaintBackground(Native(), color, {QPalette::Base});
   }
   void SetLocked(bool locked) override {

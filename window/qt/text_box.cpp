@@ -98,7 +98,11 @@ class QtTextBox : public QtControl<TextBoxPeer, QLineEdit> {
     edit.setText(ToQString(text));
     edit.setMaxLength(length);
   }
-  void SetBackColor(std::uint32_t color) override {
+  bool InsertAsTyped(const std::u16string& text) override {
+    Native().insert(ToQString(text));
+    return true;
+  }
+  void SetBackColor(FieldColor color) override {
     PaintBackground(Native(), color, {QPalette::Base});
   }
   void SetLocked(bool locked) override { Native().setReadOnly(locked); }

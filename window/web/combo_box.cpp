@@ -27,7 +27,7 @@ class WebComboBox : public WebControl<ComboBoxPeer> {
     return static_cast<std::int16_t>(Element()["selectedIndex"].as<int>());
   }
   void SetListIndex(std::int16_t index) override { Element().set("selectedIndex", index); }
-  void SetBackColor(std::uint32_t color) override {
+  void SetBackColor(FieldColor color) override {
     Element()["style"].set("backgroundColor", CssColor(color));
   }
   void SetLocked(bool locked) override { locked_ = locked; }

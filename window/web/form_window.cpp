@@ -24,13 +24,7 @@ std::u16string FontFamilies(const std::vector<std::u16string_view>& families) {
 
 bool CanTakeFocus(const val& element) {
   if (element.call<bool>("matches", std::string(":disabled"))) return false;
-  if (element["tabIndex"].as<int>() < 0 || !element["isConnected"].as<bool>()) return false;
-  // Of an option group only the chosen button is a stop, once one is chosen.
-  if (element["type"].as<std::string>() == "radio" && !element["checked"].as<bool>()) {
-    const std::string chosen = "input[name=\"" + element["name"].as<std::string>() + "\"]:checked";
-    return val::global("document").call<val>("querySelector", chosen).isNull();
-  }
-  return true;
+  return element["tabIndex"].as<int>() >= 0 && element["isConnected"].as<bool>();
 }
 
 enum Event { kKeyDown };
@@ -62,11 +56,12 @@ class WebFormWindow : public FormWindowPeer, public WebContainerSide, public Web
   void SetTabOrder(const std::vector<ControlPeer*>& order) override {
     stops_.clear();
     for (ControlPeer* peer : order) {
-      val element = dynamic_cast<WebElementSide&>(*peer).Element();
+      auto& side = dynamic_cast<WebElementSide&>(*peer);
+      val element = side.Element();
       const std::string tag = element["tagName"].as<std::string>();
       if (tag != "INPUT" && tag != "SELECT" && tag != "TEXTAREA" && tag != "BUTTON") continue;
       stops_.push_back(element);
-      element.set("tabIndex", static_cast<int>(stops_.size()));
+      side.SetTabIndex(static_cast<int>(stops_.size()));
     }
   }
 

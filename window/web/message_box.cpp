@@ -12,23 +12,41 @@ namespace {
 
 using emscripten::val;
 
-std::u16string_view CaptionOf(std::int16_t code) {
-  switch (code) {
-    case 2:
+std::u16string_view CaptionOf(MessageButton button) {
+  switch (button) {
+    case MessageButton::Cancel:
       return u"キャンセル";
-    case 3:
+    case MessageButton::Abort:
       return u"中止";
-    case 4:
+    case MessageButton::Retry:
       return u"再試行";
-    case 5:
+    case MessageButton::Ignore:
       return u"無視";
-    case 6:
+    case MessageButton::Yes:
       return u"はい";
-    case 7:
+    case MessageButton::No:
       return u"いいえ";
-    default:
-      return u"OK";
+    case MessageButton::Ok:
+      break;
   }
+  return u"OK";
+}
+
+// The icon's picture in the dialog, by the name the page draws it under; none for no icon.
+std::string IconName(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Critical:
+      return "critical";
+    case MessageIcon::Question:
+      return "question";
+    case MessageIcon::Exclamation:
+      return "exclamation";
+    case MessageIcon::Information:
+      return "information";
+    case MessageIcon::None:
+      break;
+  }
+  return "";
 }
 
 // Answers the code of the button pressed, or 0 when Esc closed the box.
@@ -36,13 +54,13 @@ std::u16string_view CaptionOf(std::int16_t code) {
 EM_ASYNC_JS(int, ShowMessageDialog, (emscripten::EM_VAL handle), {
   const message = Emval.toValue(handle);
   const icons = {
-    16: '<circle cx="16" cy="16" r="15" fill="#d32f2f"/>' +
+    critical: '<circle cx="16" cy="16" r="15" fill="#d32f2f"/>' +
         '<path d="M10 10l12 12M22 10l-12 12" stroke="#fff" stroke-width="3"/>',
-    32: '<circle cx="16" cy="16" r="15" fill="#1e6fd9"/>' +
+    question: '<circle cx="16" cy="16" r="15" fill="#1e6fd9"/>' +
         '<text x="16" y="23" font-size="20" font-weight="bold" text-anchor="middle" fill="#fff">?</text>',
-    48: '<path d="M16 2L31 29H1z" fill="#f5c400" stroke="#8a6d00"/>' +
+    exclamation: '<path d="M16 2L31 29H1z" fill="#f5c400" stroke="#8a6d00"/>' +
         '<rect x="14.5" y="10" width="3" height="11" fill="#222"/><rect x="14.5" y="23" width="3" height="3" fill="#222"/>',
-    64: '<circle cx="16" cy="16" r="15" fill="#1e6fd9"/>' +
+    information: '<circle cx="16" cy="16" r="15" fill="#1e6fd9"/>' +
         '<rect x="14.5" y="13" width="3" height="11" fill="#fff"/><rect x="14.5" y="7" width="3" height="3" fill="#fff"/>'
   };
   const dialog = document.createElement('dialog');
@@ -96,21 +114,23 @@ EM_ASYNC_JS(int, ShowMessageDialog, (emscripten::EM_VAL handle), {
 
 }  // namespace
 
-std::int16_t ShowNativeMessageBox(const NativeMessage& message) {
+std::optional<MessageButton> ShowNativeMessageBox(const NativeMessage& message) {
   val buttons = val::array();
-  for (const std::int16_t code : message.buttons) {
-    val button = val::object();
-    button.set("code", code);
-    button.set("caption", JsText(CaptionOf(code)));
-    buttons.call<void>("push", button);
+  for (const MessageButton button : ButtonsOf(message.buttons)) {
+    val shown = val::object();
+    shown.set("code", static_cast<int>(button));
+    shown.set("caption", JsText(CaptionOf(button)));
+    buttons.call<void>("push", shown);
   }
   val shown = val::object();
   shown.set("title", JsText(message.title));
   shown.set("prompt", JsText(message.prompt));
-  shown.set("icon", message.icon);
+  shown.set("icon", IconName(message.icon));
   shown.set("buttons", buttons);
   shown.set("defaultButton", static_cast<int>(message.defaultButton));
-  return static_cast<std::int16_t>(ShowMessageDialog(shown.as_handle()));
+  const int pressed = ShowMessageDialog(shown.as_handle());
+  if (pressed == 0) return std::nullopt;
+  return static_cast<MessageButton>(pressed);
 }
 
 }  // namespace mireva

@@ -27,7 +27,7 @@ class WebResultBox : public WebControl<ResultBoxPeer> {
   void SetText(const std::u16string& text) override {
     Element().set("value", JsText(ReplaceAll(text, u"\r\n", u"\n")));
   }
-  void SetBackColor(std::uint32_t color) override {
+  void SetBackColor(FieldColor color) override {
     Element()["style"].set("backgroundColor", CssColor(color));
   }
   void SetLocked(bool locked) override { Element().set("readOnly", locked); }

@@ -33,7 +33,7 @@ class WebTextBox : public WebControl<TextBoxPeer> {
     Element().set("value", JsText(text));
     RaiseChange();
   }
-  void SetBackColor(std::uint32_t color) override {
+  void SetBackColor(FieldColor color) override {
     Element()["style"].set("backgroundColor", CssColor(color));
   }
   void SetLocked(bool locked) override { Element().set("readOnly", locked); }
@@ -48,6 +48,8 @@ class WebTextBox : public WebControl<TextBoxPeer> {
     const int start = SelStart();
     Element().call<void>("setSelectionRange", start, start + length);
   }
+  // The page's undo history does not take the program's edits.
+  bool InsertAsTyped(const std::u16string&) override { return false; }
 
   void HandleEvent(int kind, val event) override {
     switch (kind) {

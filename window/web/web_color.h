@@ -1,11 +1,12 @@
-// The window's colours as CSS: the two system colours by their CSS names, the rest as RGB.
+// The field colours as CSS: the two system colours by their CSS names.
 #pragma once
 
-#include <cstdint>
 #include <string>
+
+#include "window/field_color.h"
 
 namespace mireva {
 
-std::string CssColor(std::uint32_t color);
+std::string CssColor(FieldColor color);
 
 }  // namespace mireva

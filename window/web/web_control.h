@@ -20,6 +20,8 @@ class WebElementSide {
  public:
   // What takes the focus and the clicks.
   virtual emscripten::val Element() const = 0;
+  // Its place in the Tab order, counted from 1.
+  virtual void SetTabIndex(int index) { Element().set("tabIndex", index); }
 
  protected:
   ~WebElementSide() = default;
@@ -72,11 +74,11 @@ class WebControl : public Interface, public WebElementSide, public WebEventTarge
   void PlaceIn(ContainerPeer& container, Twips place, double pointSize) override {
     PlaceElement(box_, WebContainerOf(container).ClientArea(), place, pointSize);
   }
-  // Boxes and lists have no caption.
-  void SetCaption(std::u16string_view) override {}
-  // Buttons, frames and labels keep their captions as their names.
-  void SetAccessibleName(std::u16string_view name) override {
-    if (!name.empty()) element_.call<void>("setAttribute", std::string("aria-label"), JsText(name));
+  void SetAccessibleName(std::u16string_view name, std::u16string_view description) override {
+    element_.call<void>("setAttribute", std::string("aria-label"), JsText(name));
+    if (!description.empty()) {
+      element_.call<void>("setAttribute", std::string("aria-description"), JsText(description));
+    }
   }
   void SetEnabled(bool enabled) override { element_.set("disabled", !enabled); }
   void SetFocus() override { element_.call<void>("focus"); }

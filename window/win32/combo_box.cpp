@@ -27,7 +27,7 @@ class Win32ComboBox : public Win32Control<ComboBoxPeer> {
   void SetListIndex(std::int16_t index) override {
     SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
   }
-  void SetBackColor(std::uint32_t color) override {
+  void SetBackColor(FieldColor color) override {
     color_ = color;
     InvalidateRect(Handle(), nullptr, TRUE);
   }
@@ -35,9 +35,6 @@ class Win32ComboBox : public Win32Control<ComboBoxPeer> {
     locked_ = locked;
     if (locked) SendMessageW(Handle(), CB_SHOWDROPDOWN, FALSE, 0);
   }
-  // A list is named for what it chooses, the unit or the direction, and its value is the choice;
-  // the name is its description too, for readers that announce a list by its choice alone.
-  void SetAccessibleName(std::u16string_view name) override { Describe(name, name); }
 
   HBRUSH Paint(HDC dc) override {
     SetBkColor(dc, Win32FormWindow::ColorOf(color_));
@@ -76,7 +73,7 @@ class Win32ComboBox : public Win32Control<ComboBoxPeer> {
     return PassOn(message, wParam, lParam);
   }
 
-  std::uint32_t color_ = kWindowBackground;
+  FieldColor color_ = FieldColor::WindowBackground;
   bool locked_ = false;
 };
 

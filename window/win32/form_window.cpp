@@ -54,6 +54,19 @@ std::wstring InstalledFamily(const std::vector<std::u16string_view>& families) {
   return found;
 }
 
+// The system colour behind a field colour; -1 for red, which is no system colour.
+int SystemColorOf(FieldColor color) {
+  switch (color) {
+    case FieldColor::WindowBackground:
+      return COLOR_WINDOW;
+    case FieldColor::ButtonFace:
+      return COLOR_BTNFACE;
+    case FieldColor::Red:
+      break;
+  }
+  return -1;
+}
+
 HICON ProgramIcon(int size) {
   return static_cast<HICON>(
       LoadImageW(GetModuleHandleW(nullptr), L"MIREVA", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
@@ -129,16 +142,16 @@ HFONT Win32FormWindow::Font(double pointSize) {
   return font;
 }
 
-COLORREF Win32FormWindow::ColorOf(std::uint32_t color) {
-  if (color & 0x80000000u) return GetSysColor(static_cast<int>(color & 0xFF));
-  return static_cast<COLORREF>(color & 0xFFFFFF);
+COLORREF Win32FormWindow::ColorOf(FieldColor color) {
+  const int system = SystemColorOf(color);
+  return system < 0 ? RGB(255, 0, 0) : GetSysColor(system);
 }
 
-HBRUSH Win32FormWindow::Brush(std::uint32_t color) {
+HBRUSH Win32FormWindow::Brush(FieldColor color) {
   HBRUSH& brush = brushes_[color];
   if (!brush) {
-    brush = color & 0x80000000u ? GetSysColorBrush(static_cast<int>(color & 0xFF))
-                                : CreateSolidBrush(ColorOf(color));
+    const int system = SystemColorOf(color);
+    brush = system < 0 ? CreateSolidBrush(ColorOf(color)) : GetSysColorBrush(system);
   }
   return brush;
 }

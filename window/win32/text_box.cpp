@@ -20,6 +20,10 @@ class Win32TextBox : public Win32Edit<TextBoxPeer> {
   void SetMaxLength(int length) override {
     SendMessageW(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(length), 0);
   }
+  bool InsertAsTyped(const std::u16string& text) override {
+    SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+    return true;
+  }
   int SelStart() const override { return Selection(Handle()).start; }
   void SetSelStart(int start) override { SendMessageW(Handle(), EM_SETSEL, start, start); }
   int SelLength() const override {

@@ -66,8 +66,6 @@ HFONT Win32ControlBase::OwnFont() const {
 }
 
 void Win32ControlBase::ChangeStyle(DWORD remove, DWORD add) {
-  style_ = (style_ & ~remove) | add;
-  if (!Handle()) return;
   const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
   SetWindowLongPtrW(Handle(), GWL_STYLE, (style & ~static_cast<LONG_PTR>(remove)) | add);
   InvalidateRect(Handle(), nullptr, TRUE);

@@ -113,7 +113,6 @@ class Win32ControlBase : public Win32Side {
   virtual void Fit(bool redraw);
   Twips Place() const { return place_; }
   HFONT OwnFont() const;
-  // Changes style bits, before the window exists or after.
   void ChangeStyle(DWORD remove, DWORD add);
   // The name a screen reader says, and the description it reads after it; empty texts leave
   // the system's (a button's caption, a label's text).
@@ -136,10 +135,9 @@ class Win32Control : public Interface, public Win32ControlBase {
   void PlaceIn(ContainerPeer& container, Twips place, double pointSize) override {
     Place(container, place, pointSize);
   }
-  // Boxes and lists have no caption.
-  void SetCaption(std::u16string_view) override {}
-  // Buttons, frames and labels keep their captions as their names.
-  void SetAccessibleName(std::u16string_view name) override { Describe(name, u""); }
+  void SetAccessibleName(std::u16string_view name, std::u16string_view description) override {
+    Describe(name, description);
+  }
   void SetEnabled(bool enabled) override { Enable(enabled); }
   void SetFocus() override { Focus(); }
 };

@@ -5,10 +5,8 @@
 
 #include <commctrl.h>
 
-#include <cstdint>
 #include <string>
 
-#include "check/field_colors.h"
 #include "window/win32/win32_form.h"
 
 namespace mireva {
@@ -42,7 +40,7 @@ class Win32Edit : public Win32Control<Interface> {
   void SetText(const std::u16string& text) override {
     SetWindowTextW(this->Handle(), Wide(text).c_str());
   }
-  void SetBackColor(std::uint32_t color) override {
+  void SetBackColor(FieldColor color) override {
     color_ = color;
     InvalidateRect(this->Handle(), nullptr, TRUE);
   }
@@ -55,7 +53,7 @@ class Win32Edit : public Win32Control<Interface> {
   }
 
  private:
-  std::uint32_t color_ = kWindowBackground;
+  FieldColor color_ = FieldColor::WindowBackground;
 };
 
 }  // namespace mireva

@@ -39,9 +39,9 @@ class Win32FormWindow : public FormWindowPeer, public Win32Container {
   int Pixels(int twips) const { return MulDiv(twips, dpi_, 1440); }
   // The window's font family at this size; 0 is the window's own size.
   HFONT Font(double pointSize);
-  // A brush of a control colour: a system colour (0x800000nn) or 0x00BBGGRR.
-  HBRUSH Brush(std::uint32_t color);
-  static COLORREF ColorOf(std::uint32_t color);
+  // The brush and the colour of a field colour: the system's own for its two colours.
+  HBRUSH Brush(FieldColor color);
+  static COLORREF ColorOf(FieldColor color);
 
   // What the controls' names are annotated through, for the window's life.
   AccessibleAnnotation& Annotation() { return annotation_; }
@@ -65,7 +65,7 @@ class Win32FormWindow : public FormWindowPeer, public Win32Container {
   std::wstring family_;
   double pointSize_ = 9;
   std::map<double, HFONT> fonts_;
-  std::map<std::uint32_t, HBRUSH> brushes_;
+  std::map<FieldColor, HBRUSH> brushes_;
   std::vector<Win32ControlBase*> controls_;
   HICON bigIcon_ = nullptr, smallIcon_ = nullptr;
   AccessibleAnnotation annotation_;

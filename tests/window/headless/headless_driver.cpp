@@ -59,6 +59,19 @@ Keystroke KeystrokeOf(Key key) {
   return {KeyCode::Escape};  // a key no control takes, for a value outside the list
 }
 
+// A field colour in the controls' terms.
+std::uint32_t ColorValue(FieldColor color) {
+  switch (color) {
+    case FieldColor::ButtonFace:
+      return kButtonFace;
+    case FieldColor::Red:
+      return kRed;
+    case FieldColor::WindowBackground:
+      break;
+  }
+  return kWindowBackground;
+}
+
 HeadlessControl& HeadlessSide(const Control& control) {
   return dynamic_cast<HeadlessControl&>(control.Peer());
 }
@@ -98,7 +111,7 @@ class HeadlessUserDriver : public UserDriver {
 
   // Nothing is drawn: what the user would see is what the in-memory controls keep.
   std::uint32_t ShownBackColor(const Control& field) const override {
-    return ReadField(field, [](const auto& peer) { return peer.BackColor(); });
+    return ReadField(field, [](const auto& peer) { return ColorValue(peer.BackColor()); });
   }
   // A frame is open when it and the frames round it are; the others take the focus when they are
   // enabled in open frames.
@@ -113,6 +126,9 @@ class HeadlessUserDriver : public UserDriver {
   }
   int ShownMaxLength(const TextBox& box) const override {
     return dynamic_cast<const HeadlessTextBox&>(box.Peer()).MaxLength();
+  }
+  bool ShownChosen(const OptionButton& option) const override {
+    return dynamic_cast<const HeadlessOptionButton&>(option.Peer()).Chosen();
   }
 
  private:

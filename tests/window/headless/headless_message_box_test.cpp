@@ -18,36 +18,37 @@ class HeadlessMessageBoxTest : public testing::Test {
 };
 
 TEST_F(HeadlessMessageBoxTest, IsGivenTheStyleTakenApartAndAnswersTheButtonPressed) {
+  using enum MessageButton;
   struct Case {
     std::int32_t style;
-    std::int32_t icon;
-    std::vector<std::int16_t> buttons;
+    MessageIcon icon;
+    std::vector<MessageButton> buttons;
     std::size_t defaultButton;
   };
   const Case cases[] = {
-      {48, 48, {1}, 0},                  // the input warning: exclamation, OK
-      {1 + 32 + 256, 32, {1, 2}, 1},     // OK Cancel, the second the default
-      {2 + 16, 16, {3, 4, 5}, 0},        // Abort Retry Ignore
-      {3 + 64 + 512, 64, {6, 7, 2}, 2},  // Yes No Cancel, the third the default
-      {4, 0, {6, 7}, 0},                 // Yes No, with no icon
-      {5 + 512, 0, {4, 2}, 0},           // a default past the buttons is the first
-      {6 + 0x70, 0, {1}, 0},             // codes of neither part add nothing
+      {48, MessageIcon::Exclamation, {Ok}, 0},                 // the input warning
+      {1 + 32 + 256, MessageIcon::Question, {Ok, Cancel}, 1},  // the second the default
+      {2 + 16, MessageIcon::Critical, {Abort, Retry, Ignore}, 0},
+      {3 + 64 + 512, MessageIcon::Information, {Yes, No, Cancel}, 2},  // the third the default
+      {4, MessageIcon::None, {Yes, No}, 0},
+      {5 + 512, MessageIcon::None, {Retry, Cancel}, 0},  // a default past the buttons is the first
+      {6 + 0x70, MessageIcon::None, {Ok}, 0},            // codes of neither part add nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
     struct {
       std::u16string prompt, title;
-      std::int32_t icon = -1;
-      std::vector<std::int16_t> buttons;
+      MessageIcon icon = MessageIcon::None;
+      std::vector<MessageButton> buttons;
       std::size_t defaultButton = 99;
     } seen;
     AnswerMessageBoxesWith([&seen](const NativeMessage& message) {
       seen = {std::u16string(message.prompt), std::u16string(message.title), message.icon,
-              message.buttons, message.defaultButton};
-      return message.buttons.back();
+              ButtonsOf(message.buttons), message.defaultButton};
+      return std::optional(seen.buttons.back());
     });
     EXPECT_EQ(ShowModalMessageBox(u"日付の入力が不正です", c.style, u"入力エラー"),
-              c.buttons.back());
+              static_cast<std::int16_t>(c.buttons.back()));
     EXPECT_EQ(seen.prompt, u"日付の入力が不正です");
     EXPECT_EQ(seen.title, u"入力エラー");
     EXPECT_EQ(seen.icon, c.icon);
@@ -57,7 +58,7 @@ TEST_F(HeadlessMessageBoxTest, IsGivenTheStyleTakenApartAndAnswersTheButtonPress
 }
 
 TEST_F(HeadlessMessageBoxTest, ClosedWithoutAButtonAnswersCancelWhereThereIsOneElseTheFirst) {
-  AnswerMessageBoxesWith([](const NativeMessage&) { return std::int16_t{0}; });
+  AnswerMessageBoxesWith([](const NativeMessage&) { return std::optional<MessageButton>(); });
   for (const auto& [style, answer] :
        {std::pair{1, 2}, std::pair{3, 2}, std::pair{0, 1}, std::pair{4, 6}, std::pair{2, 3}}) {
     EXPECT_EQ(ShowModalMessageBox(u"?", style, u"t"), answer) << style;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTest>
 #include <algorithm>
@@ -165,6 +166,9 @@ class QtUserDriver : public UserDriver {
   int ShownMaxLength(const TextBox& box) const override {
     const int length = qobject_cast<QLineEdit*>(QtWidget(box))->maxLength();
     return length == 32767 ? 0 : length;
+  }
+  bool ShownChosen(const OptionButton& option) const override {
+    return qobject_cast<QRadioButton*>(QtWidget(option))->isChecked();
   }
 
  private:

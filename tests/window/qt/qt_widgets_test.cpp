@@ -1,5 +1,5 @@
 // What only the Qt widgets can show: the real modal warning, the input method, captions as drawn,
-// a drop.
+// a drop, the undo of a paste.
 #include <QApplication>
 #include <QDropEvent>
 #include <QFontDatabase>
@@ -58,6 +58,18 @@ TEST_F(QtWidgetsTest, ADropIsPastedAndTakenAsACopy) {
   EXPECT_TRUE(HasFocus(form->TxtHNS[0]));
   EXPECT_TRUE(drop.isAccepted());
   EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+}
+
+// A paste that fits is one step of the box's undo history, as typing is.
+TEST_F(QtWidgetsTest, APasteThatFitsIsUndoneByCtrlZ) {
+  form->TxtYMD[0].SetFocus();
+  Type(u"20");
+  Press(Key::CtrlA);
+  user->SetClipboard(u"1");
+  Press(Key::CtrlV);
+  EXPECT_EQ(form->TxtYMD[0].Text(), u"1");
+  Press(Key::CtrlZ);
+  EXPECT_EQ(form->TxtYMD[0].Text(), u"20");
 }
 
 // The warning as the user sees it: modal, with its text, title, icon and one OK button.

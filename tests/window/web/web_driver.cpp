@@ -159,6 +159,9 @@ class WebUserDriver : public UserDriver {
     const int length = WebElement(box)["maxLength"].as<int>();
     return length < 0 ? 0 : length;
   }
+  bool ShownChosen(const OptionButton& option) const override {
+    return WebElement(option)["checked"].as<bool>();
+  }
 
  private:
   FrmTavik& form_;

@@ -1,5 +1,5 @@
 // What only the Win32 controls can show: the window's frame and size at its DPI, the fonts, the
-// input method, and the real MessageBoxW.
+// input method, the undo of a paste, and the real MessageBoxW.
 #include <windows.h>
 
 #include <imm.h>
@@ -91,6 +91,18 @@ TEST_F(Win32ControlsTest, EntryBoxesHaveNoInputMethod) {
     EXPECT_EQ(context, nullptr);
     if (context) ImmReleaseContext(edit, context);
   }
+}
+
+// A paste that fits is one step of the box's undo history, as typing is.
+TEST_F(Win32ControlsTest, APasteThatFitsIsUndoneByCtrlZ) {
+  form->TxtYMD[0].SetFocus();
+  Type(u"20");
+  Press(Key::CtrlA);
+  user->SetClipboard(u"1");
+  Press(Key::CtrlV);
+  EXPECT_EQ(form->TxtYMD[0].Text(), u"1");
+  Press(Key::CtrlZ);
+  EXPECT_EQ(form->TxtYMD[0].Text(), u"20");
 }
 
 // The message box that is open on this thread, once it is.

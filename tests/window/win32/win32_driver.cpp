@@ -232,6 +232,9 @@ class Win32UserDriver : public UserDriver {
     const auto limit = static_cast<int>(SendMessageW(Win32Handle(box), EM_GETLIMITTEXT, 0, 0));
     return limit >= 30000 ? 0 : limit;
   }
+  bool ShownChosen(const OptionButton& option) const override {
+    return SendMessageW(Win32Handle(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  }
 
  private:
   // The input goes into the system's queue; it has arrived once its messages are delivered.
