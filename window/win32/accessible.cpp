@@ -1,6 +1,5 @@
 #include "window/win32/accessible.h"
 
-#include <commctrl.h>
 // The interface identifiers are defined here: the import library's are code thunks, not data.
 #include <initguid.h>
 #include <oleacc.h>
@@ -267,41 +266,23 @@ class NamedAccessible final : public IAccessible,
   IAccIdentity* identity_ = nullptr;
 };
 
-LRESULT CALLBACK ServeObject(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                             DWORD_PTR held) {
-  const auto* facts = reinterpret_cast<AccessibleFacts*>(held);
-  switch (message) {
-    case WM_GETOBJECT:
-      if (facts->annotation) facts->annotation->Publish();
-      if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
-        const Library& oleacc = Oleacc();
-        IAccessible* standard = nullptr;
-        if (!oleacc.createStandardObject || !oleacc.resultFromObject ||
-            FAILED(oleacc.createStandardObject(control, OBJID_CLIENT, IID_IAccessible,
-                                               reinterpret_cast<void**>(&standard)))) {
-          break;
-        }
-        auto* named = new NamedAccessible(standard, control, *facts);
-        const LRESULT result =
-            oleacc.resultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(named));
-        named->Release();
-        return result;
-      }
-      break;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(control, ServeObject, 0);
-      delete facts;
-      break;
-  }
-  return DefSubclassProc(control, message, wParam, lParam);
-}
-
 }  // namespace
 
-AccessibleFacts& ServeAccessibleObject(HWND control, long role) {
-  auto* facts = new AccessibleFacts{role, L"", L""};
-  SetWindowSubclass(control, ServeObject, 0, reinterpret_cast<DWORD_PTR>(facts));
-  return *facts;
+bool ServeAccessibleObject(HWND control, WPARAM wParam, LPARAM lParam, const AccessibleFacts& facts,
+                           LRESULT& result) {
+  if (facts.annotation) facts.annotation->Publish();
+  if (!facts.role || static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) return false;
+  const Library& oleacc = Oleacc();
+  IAccessible* standard = nullptr;
+  if (!oleacc.createStandardObject || !oleacc.resultFromObject ||
+      FAILED(oleacc.createStandardObject(control, OBJID_CLIENT, IID_IAccessible,
+                                         reinterpret_cast<void**>(&standard)))) {
+    return false;
+  }
+  auto* named = new NamedAccessible(standard, control, facts);
+  result = oleacc.resultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(named));
+  named->Release();
+  return true;
 }
 
 AccessibleAnnotation::~AccessibleAnnotation() {

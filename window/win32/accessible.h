@@ -15,17 +15,18 @@ namespace mireva {
 class AccessibleAnnotation;
 
 struct AccessibleFacts {
-  long role;                                   // a ROLE_SYSTEM_* of oleacc.h
+  long role;                                   // a ROLE_SYSTEM_* of oleacc.h; 0 serves none
   std::wstring name, description;              // empty leaves the standard object's
   AccessibleAnnotation* annotation = nullptr;  // told when a client asks, once named
 };
 
-// Answers WM_GETOBJECT for the control's client area with the standard object of its window,
+// Answers a control's WM_GETOBJECT for its client area with the standard object of its window,
 // from Active Accessibility's library, loaded when the first client asks, told the facts: the
 // role, and the name and description once they are filled in. A list's value is its choice, and
-// a radio button's state says whether it is chosen, read from the window when asked. The window
-// holds the facts until it goes.
-AccessibleFacts& ServeAccessibleObject(HWND control, long role);
+// a radio button's state says whether it is chosen, read from the window when asked. False
+// leaves the message to the window's class: another object than the client area, or no role.
+bool ServeAccessibleObject(HWND control, WPARAM wParam, LPARAM lParam, const AccessibleFacts& facts,
+                           LRESULT& result);
 
 // The system's annotation service (IAccPropServices), asked for once for all the controls of a
 // window, for clients that look there rather than at a control's own object; where the system

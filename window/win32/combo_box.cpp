@@ -41,9 +41,12 @@ class Win32ComboBox : public Win32Control<ComboBoxPeer> {
     return Form().Brush(color_);
   }
 
+ private:
+  void Created() override { SendMessageW(Handle(), CB_SETMINVISIBLE, kVisibleItems, 0); }
+
   // The window's height is the closed box's and its list's together.
-  void Relayout() override {
-    Win32ControlBase::Relayout();
+  void Fit(bool redraw) override {
+    Win32ControlBase::Fit(redraw);
     const Twips place = Place();
     const int field = Form().Pixels(place.height);
     SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - 6);
@@ -52,33 +55,22 @@ class Win32ComboBox : public Win32Control<ComboBoxPeer> {
                  field + kVisibleItems * item + 2, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
- private:
-  void Created() override {
-    SendMessageW(Handle(), CB_SETMINVISIBLE, kVisibleItems, 0);
-    SetWindowSubclass(Handle(), Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
-  }
-
-  static LRESULT CALLBACK Subclass(HWND combo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                   DWORD_PTR self) {
-    const bool locked = reinterpret_cast<Win32ComboBox*>(self)->locked_;
+  LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK:
-        if (!locked) break;
-        ::SetFocus(combo);
+        if (!locked_) break;
+        ::SetFocus(Handle());
         return 0;
       case WM_KEYDOWN:
       case WM_SYSKEYDOWN:
       case WM_CHAR:
       case WM_MOUSEWHEEL:
         // Tab reaches the dialog manager before the list; every other key would change the choice.
-        if (locked) return 0;
-        break;
-      case WM_NCDESTROY:
-        RemoveWindowSubclass(combo, Subclass, 0);
+        if (locked_) return 0;
         break;
     }
-    return DefSubclassProc(combo, message, wParam, lParam);
+    return PassOn(message, wParam, lParam);
   }
 
   FieldColor color_ = FieldColor::WindowBackground;

@@ -156,7 +156,7 @@ HBRUSH Win32FormWindow::Brush(FieldColor color) {
   return brush;
 }
 
-void Win32FormWindow::Forsake(Win32Side& control) {
+void Win32FormWindow::Forsake(Win32ControlBase& control) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
 }
 
@@ -204,7 +204,7 @@ void Win32FormWindow::ChangeDpi(int dpi, const RECT& suggested) {
   // The old fonts go once no control uses them any more.
   const std::map<double, HFONT> old = std::move(fonts_);
   fonts_.clear();
-  for (Win32Side* control : controls_) control->Relayout();
+  for (Win32ControlBase* control : controls_) control->Relayout();
   for (const auto& [size, font] : old) DeleteObject(font);
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -27,6 +27,21 @@ const wchar_t* FrameClass() {
   return kFrameClass;
 }
 
+// The line and caption drawn behind a frame's controls, and what a screen reader hears of the
+// frame: a grouping named by its caption.
+class GroupBox final : public Win32Side {
+ public:
+  GroupBox() : Win32Side(ROLE_SYSTEM_GROUPING) {}
+  GroupBox(const GroupBox&) = delete;
+  GroupBox& operator=(const GroupBox&) = delete;
+  ~GroupBox() { Detach(); }
+
+  void Create(HWND frame) {
+    Attach(CreateWindowExW(0, WC_BUTTONW, L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 0, 0,
+                           frame, nullptr, GetModuleHandleW(nullptr), nullptr));
+  }
+};
+
 class Win32Frame : public Win32Control<FramePeer>, public Win32Container {
  public:
   // The dialog manager's Tab walks into a WS_EX_CONTROLPARENT window's controls.
@@ -36,31 +51,26 @@ class Win32Frame : public Win32Control<FramePeer>, public Win32Container {
   Win32FormWindow& Form() const override { return Win32ControlBase::Form(); }
 
   void SetCaption(std::u16string_view caption) override {
-    SetWindowTextW(box_, Wide(caption).c_str());
+    SetWindowTextW(box_.Handle(), Wide(caption).c_str());
   }
   void SetEnabled(bool enabled) override {
     Enable(enabled);
-    EnableWindow(box_, enabled);
-  }
-
-  void Relayout() override {
-    Win32ControlBase::Relayout();
-    RECT area{};
-    GetClientRect(Handle(), &area);
-    SetWindowPos(box_, nullptr, 0, 0, area.right, area.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(box_, WM_SETFONT, reinterpret_cast<WPARAM>(OwnFont()), TRUE);
+    EnableWindow(box_.Handle(), enabled);
   }
 
  private:
-  void Created() override {
-    box_ = CreateWindowExW(0, WC_BUTTONW, L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 0, 0,
-                           Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-    // The group box is what a screen reader hears of the frame: a grouping named by its caption.
-    ServeAccessibleObject(box_, ROLE_SYSTEM_GROUPING);
-    Relayout();
+  void Created() override { box_.Create(Handle()); }
+
+  void Fit(bool redraw) override {
+    Win32ControlBase::Fit(redraw);
+    RECT area{};
+    GetClientRect(Handle(), &area);
+    SetWindowPos(box_.Handle(), nullptr, 0, 0, area.right, area.bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(box_.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(OwnFont()), redraw);
   }
 
-  HWND box_ = nullptr;
+  GroupBox box_;
 };
 
 }  // namespace

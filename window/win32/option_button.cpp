@@ -32,34 +32,25 @@ class Win32OptionButton : public Win32Control<OptionButtonPeer> {
   }
 
  private:
-  void Created() override {
-    SetWindowSubclass(Handle(), Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
-  }
-
-  static LRESULT CALLBACK Subclass(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
-                                   UINT_PTR, DWORD_PTR self) {
-    auto& option = *reinterpret_cast<Win32OptionButton*>(self);
+  LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
       case WM_GETDLGCODE:
         // The arrow keys come here rather than to the dialog manager's own groups.
         return DLGC_BUTTON | DLGC_WANTARROWS;
       case WM_SETFOCUS: {
-        option.focusing_ = true;
-        const LRESULT result = DefSubclassProc(button, message, wParam, lParam);
-        option.focusing_ = false;
+        focusing_ = true;
+        const LRESULT result = PassOn(message, wParam, lParam);
+        focusing_ = false;
         return result;
       }
       case WM_KEYDOWN:
         if (wParam == VK_LEFT || wParam == VK_UP || wParam == VK_RIGHT || wParam == VK_DOWN) {
-          option.owner_.UserPressedArrow(wParam == VK_RIGHT || wParam == VK_DOWN);
+          owner_.UserPressedArrow(wParam == VK_RIGHT || wParam == VK_DOWN);
           return 0;
         }
         break;
-      case WM_NCDESTROY:
-        RemoveWindowSubclass(button, Subclass, 0);
-        break;
     }
-    return DefSubclassProc(button, message, wParam, lParam);
+    return PassOn(message, wParam, lParam);
   }
 
   OptionButton& owner_;

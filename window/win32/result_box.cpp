@@ -17,22 +17,16 @@ class Win32ResultBox : public Win32Edit<ResultBoxPeer> {
   Win32ResultBox() : Win32Edit(WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL) {}
 
  private:
-  void Created() override { SetWindowSubclass(Handle(), Subclass, 0, 0); }
-
-  static LRESULT CALLBACK Subclass(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                   DWORD_PTR) {
+  LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
       case WM_GETDLGCODE:
         // Tab moves the focus on, as from any other control.
-        return DefSubclassProc(edit, message, wParam, lParam) & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+        return PassOn(message, wParam, lParam) & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
       case WM_CHAR:
-        if (SelectAllOnCtrlA(edit, wParam)) return 0;
-        break;
-      case WM_NCDESTROY:
-        RemoveWindowSubclass(edit, Subclass, 0);
+        if (SelectAllOnCtrlA(Handle(), wParam)) return 0;
         break;
     }
-    return DefSubclassProc(edit, message, wParam, lParam);
+    return PassOn(message, wParam, lParam);
   }
 };
 

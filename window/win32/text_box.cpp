@@ -43,38 +43,32 @@ class Win32TextBox : public Win32Edit<TextBoxPeer> {
   void Created() override {
     // Keys give plain characters: no input method can be switched on here.
     ImmAssociateContextEx(Handle(), nullptr, 0);
-    SetWindowSubclass(Handle(), Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
   }
 
-  static LRESULT CALLBACK Subclass(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                   DWORD_PTR self) {
-    auto& box = *reinterpret_cast<Win32TextBox*>(self);
+  LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
       case WM_SETFOCUS: {
-        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
-        if (box.owner_.GotFocus) box.owner_.GotFocus();
+        const LRESULT result = PassOn(message, wParam, lParam);
+        if (owner_.GotFocus) owner_.GotFocus();
         return result;
       }
       case WM_LBUTTONDOWN:
         // A click that brings the focus in keeps the whole text selected, as Tab does, so the
         // next digit replaces it; in a box that has the focus the click places the caret.
-        if (GetFocus() != edit) {
-          ::SetFocus(edit);
+        if (GetFocus() != Handle()) {
+          ::SetFocus(Handle());
           return 0;
         }
         break;
       case WM_PASTE:
         // By key, by the menu or by Shift+Insert: the box takes the text as a whole.
-        box.owner_.Paste(ClipboardText(edit));
+        owner_.Paste(ClipboardText(Handle()));
         return 0;
       case WM_CHAR:
-        if (SelectAllOnCtrlA(edit, wParam)) return 0;
-        break;
-      case WM_NCDESTROY:
-        RemoveWindowSubclass(edit, Subclass, 0);
+        if (SelectAllOnCtrlA(Handle(), wParam)) return 0;
         break;
     }
-    return DefSubclassProc(edit, message, wParam, lParam);
+    return PassOn(message, wParam, lParam);
   }
 
   TextBox& owner_;

@@ -4,27 +4,61 @@
 
 namespace mireva {
 
+void Win32Side::Attach(HWND handle) {
+  handle_ = handle;
+  SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  classProcedure_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure)));
+}
+
+void Win32Side::Detach() {
+  if (!handle_) return;
+  if (IsWindow(handle_)) {
+    SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProcedure_));
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    DestroyWindow(handle_);
+  }
+  handle_ = nullptr;
+}
+
+// Only attached windows have this procedure, and they keep their side until it is detached.
+LRESULT CALLBACK Win32Side::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Win32Side& side = *Of(window);
+  LRESULT served = 0;
+  if (message == WM_GETOBJECT &&
+      ServeAccessibleObject(window, wParam, lParam, side.facts_, served)) {
+    return served;
+  }
+  return side.Receive(message, wParam, lParam);
+}
+
 void Win32ControlBase::Place(ContainerPeer& container, Twips place, double pointSize) {
   container_ = &Win32Container::Of(container);
   form_ = &container_->Form();
   place_ = place;
   pointSize_ = pointSize;
   const int id = form_->NextControlId();
+  // Created in its place: each move afterwards costs Wine a round of server calls.
   HWND handle = CreateWindowExW(
-      exStyle_, class_, L"", style_ | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, container_->ClientArea(),
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+      exStyle_, class_, L"", style_ | WS_CHILD | WS_VISIBLE, form_->Pixels(place.left),
+      form_->Pixels(place.top), form_->Pixels(place.width), form_->Pixels(place.height),
+      container_->ClientArea(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+      GetModuleHandleW(nullptr), nullptr);
   Attach(handle);
   form_->Adopt(*this);
-  Relayout();
   Created();
-  if (role_) accessible_ = &ServeAccessibleObject(handle, role_);
+  Fit(false);
 }
 
 void Win32ControlBase::Relayout() {
   SetWindowPos(Handle(), nullptr, form_->Pixels(place_.left), form_->Pixels(place_.top),
                form_->Pixels(place_.width), form_->Pixels(place_.height),
                SWP_NOZORDER | SWP_NOACTIVATE);
-  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(OwnFont()), TRUE);
+  Fit(true);
+}
+
+void Win32ControlBase::Fit(bool redraw) {
+  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(OwnFont()), redraw);
 }
 
 HFONT Win32ControlBase::OwnFont() const {
@@ -38,10 +72,11 @@ void Win32ControlBase::ChangeStyle(DWORD remove, DWORD add) {
 }
 
 void Win32ControlBase::Describe(std::u16string_view name, std::u16string_view description) {
-  if (!accessible_) return;
-  accessible_->name = Wide(name);
-  accessible_->description = Wide(description);
-  form_->Annotation().Annotate(Handle(), *accessible_);
+  AccessibleFacts& facts = Facts();
+  if (!facts.role) return;
+  facts.name = Wide(name);
+  facts.description = Wide(description);
+  form_->Annotation().Annotate(Handle(), facts);
 }
 
 Win32ControlBase::~Win32ControlBase() {

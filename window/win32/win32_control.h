@@ -27,7 +27,8 @@ inline std::u16string WindowText(HWND window) {
   return std::u16string(text.begin(), text.end());
 }
 
-// What the window's procedure hands on to the control whose notification or paint it is.
+// A child window of ours: what its container's procedure hands on to it (a notification, a
+// paint), and its own messages, which come here before its class's procedure sees them.
 class Win32Side {
  public:
   HWND Handle() const { return handle_; }
@@ -35,8 +36,6 @@ class Win32Side {
   virtual void Notify(WORD) {}
   // The brush for WM_CTLCOLOR*: null keeps the system's colours.
   virtual HBRUSH Paint(HDC) { return nullptr; }
-  // Puts the control where its twips fall at the window's DPI now.
-  virtual void Relayout() = 0;
 
   // The side behind a child window of ours, or null.
   static Win32Side* Of(HWND window) {
@@ -44,21 +43,32 @@ class Win32Side {
   }
 
  protected:
+  // role: what a screen reader calls the window, a ROLE_SYSTEM_* of oleacc.h; 0 leaves it to the
+  // system's standard object.
+  explicit Win32Side(long role) : facts_{role, L"", L""} {}
   ~Win32Side() = default;
-  void Attach(HWND handle) {
-    handle_ = handle;
-    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  }
+  // The window's procedure becomes this side's: a comctl32 subclass would look the side up in
+  // the window's properties for every message, which under Wine is a round trip to its server
+  // each time.
+  void Attach(HWND handle);
   // Notifications stop before the window goes, so none reaches a control being taken down.
-  void Detach() {
-    if (!handle_) return;
-    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
-    if (IsWindow(handle_)) DestroyWindow(handle_);
-    handle_ = nullptr;
+  void Detach();
+  // One of the window's own messages, WM_GETOBJECT aside; what the control does not handle
+  // itself goes on to its class (PassOn).
+  virtual LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) {
+    return PassOn(message, wParam, lParam);
   }
+  LRESULT PassOn(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return CallWindowProcW(classProcedure_, handle_, message, wParam, lParam);
+  }
+  AccessibleFacts& Facts() { return facts_; }
 
  private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
   HWND handle_ = nullptr;
+  WNDPROC classProcedure_ = nullptr;
+  AccessibleFacts facts_;
 };
 
 // The form or a frame: where controls are placed, and the window they belong to.
@@ -83,21 +93,24 @@ bool RouteToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 // A control of a window class, created when it is placed.
 class Win32ControlBase : public Win32Side {
  public:
-  // role: what a screen reader calls a control of this kind, a ROLE_SYSTEM_* of oleacc.h; 0
-  // leaves the control to the system's standard object (a frame's container).
+  // role: as Win32Side's; a frame's container has none.
   Win32ControlBase(const wchar_t* windowClass, long role, DWORD style, DWORD exStyle = 0)
-      : class_(windowClass), role_(role), style_(style), exStyle_(exStyle) {}
+      : Win32Side(role), class_(windowClass), style_(style), exStyle_(exStyle) {}
 
   void Place(ContainerPeer& container, Twips place, double pointSize);
-  void Relayout() override;
+  // Puts the control where its twips fall at the window's DPI now.
+  void Relayout();
   void Enable(bool enabled) { EnableWindow(Handle(), enabled); }
   void Focus() { ::SetFocus(Handle()); }
   Win32FormWindow& Form() const { return *form_; }
 
  protected:
   ~Win32ControlBase();
-  // Called once the window exists, to subclass it or fill it.
+  // Called once the window exists, to fill it.
   virtual void Created() {}
+  // What follows from the control's place at the window's DPI: its font, and what its size
+  // decides. redraw: false until the control has been drawn.
+  virtual void Fit(bool redraw);
   Twips Place() const { return place_; }
   HFONT OwnFont() const;
   void ChangeStyle(DWORD remove, DWORD add);
@@ -107,13 +120,11 @@ class Win32ControlBase : public Win32Side {
 
  private:
   const wchar_t* class_;
-  long role_;
   DWORD style_, exStyle_;
   Win32Container* container_ = nullptr;
   Win32FormWindow* form_ = nullptr;
   Twips place_{};
   double pointSize_ = 0;
-  AccessibleFacts* accessible_ = nullptr;  // held by the window
 };
 
 template <class Interface>

@@ -48,8 +48,8 @@ class Win32FormWindow : public FormWindowPeer, public Win32Container {
 
   int NextControlId() { return nextId_++; }
   // Controls placed in the window, put in place again when the DPI changes.
-  void Adopt(Win32Side& control) { controls_.push_back(&control); }
-  void Forsake(Win32Side& control);
+  void Adopt(Win32ControlBase& control) { controls_.push_back(&control); }
+  void Forsake(Win32ControlBase& control);
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -66,7 +66,7 @@ class Win32FormWindow : public FormWindowPeer, public Win32Container {
   double pointSize_ = 9;
   std::map<double, HFONT> fonts_;
   std::map<FieldColor, HBRUSH> brushes_;
-  std::vector<Win32Side*> controls_;
+  std::vector<Win32ControlBase*> controls_;
   HICON bigIcon_ = nullptr, smallIcon_ = nullptr;
   AccessibleAnnotation annotation_;
   int nextId_ = 100;  // clear of IDOK and IDCANCEL, which no control of ours answers to
