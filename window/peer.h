@@ -13,8 +13,9 @@
 // - A fresh peer shows an empty, enabled, unlocked control in the window background, with no
 //   length limit, nothing chosen, no items and, for a label, its text left-aligned.
 // - A peer shows what it is told and reports what the user did to its owner: a click, an arrow
-//   key in an option group, the focus coming in, the text edited. A box's peer also raises the
-//   owner's Change when a write of the text changes it, inside the write.
+//   key in an option group, the focus coming in, the text edited by hand, a press of the main
+//   button in a box. A write of the program's is never reported back: the control raises its
+//   own events for its writes.
 #pragma once
 
 #include <cstdint>
@@ -63,11 +64,13 @@ class CaptionedPeer : public ControlPeer {
 };
 
 // A paste, by whatever key, menu, button or drop the toolkit has, is handed to the owner's Paste
-// whole; the peer inserts none itself.
+// whole; the peer inserts none itself. Every edit by hand is reported with the owner's
+// UserEdited, and a press of the main button with its UserPressed, which says whether the
+// toolkit goes on to place the caret.
 class TextBoxPeer : public ControlPeer {
  public:
   virtual std::u16string Text() const = 0;
-  // Raises the owner's Change inside the write, which sees the whole text, past MaxLength too.
+  // Shows the whole text, past MaxLength too, for the owner's change handling to see it all.
   virtual void SetText(const std::u16string& text) = 0;
   virtual void SetBackColor(FieldColor color) = 0;
   virtual void SetLocked(bool locked) = 0;
@@ -79,8 +82,8 @@ class TextBoxPeer : public ControlPeer {
   virtual int SelLength() const = 0;
   virtual void SetSelLength(int length) = 0;
   // Puts `text` in place of the selection as the user's own edit, one step that Ctrl+Z takes
-  // back, and raises the owner's Change inside; false, changing nothing, where the toolkit keeps
-  // no undo history of its own.
+  // back, reported with UserEdited like any; false, changing nothing, where the toolkit keeps no
+  // undo history of its own.
   virtual bool InsertAsTyped(const std::u16string& text) = 0;
 };
 

@@ -28,11 +28,7 @@ std::unique_ptr<ControlPeer> TextBox::MakeSide() {
 // The text was changed, with its Change, when it was written; handing it over changes nothing.
 void TextBox::HandOver(Container&, std::u16string_view) {
   TextBoxPeer& side = *Side();
-  if (!text_.empty()) {
-    const std::function<void()> change = std::exchange(Change, nullptr);
-    side.SetText(std::exchange(text_, {}));
-    Change = change;
-  }
+  if (!text_.empty()) side.SetText(std::exchange(text_, {}));
   if (backColor_ != kWindowBackground) ShowFieldColor(&side, backColor_);
   if (locked_) side.SetLocked(true);
   if (maxLength_ > 0) side.SetMaxLength(maxLength_);
@@ -44,9 +40,26 @@ std::u16string TextBox::Text() const {
 
 void TextBox::SetText(const std::u16string& text) {
   if (text == Text()) return;
-  if (TextBoxPeer* side = Side()) return side->SetText(text);
-  text_ = text;
+  if (TextBoxPeer* side = Side()) {
+    side->SetText(text);
+  } else {
+    text_ = text;
+  }
   if (Change) Change();
+}
+
+void TextBox::UserEdited() {
+  if (Change) Change();
+  const std::u16string text = Text();
+  if (maxLength_ > 0 && text.size() > static_cast<std::size_t>(maxLength_)) {
+    SetText(text.substr(0, static_cast<std::size_t>(maxLength_)));
+  }
+}
+
+bool TextBox::UserPressed(bool hadFocus) {
+  if (hadFocus) return true;
+  SetFocus();
+  return false;
 }
 
 // The check repaints every box on each 計算; a colour already shown costs no new paint.

@@ -39,6 +39,14 @@ class TextBox : public Control, public EntryField {
   // selection in one write, whose Change sees it whole; what is then past MaxLength is cut.
   void Paste(std::u16string_view text);
 
+  // What the peer reports of the user. The text was edited by hand (a key, a cut, an undo):
+  // Change is raised, and what a toolkit's undo brought back past MaxLength is cut.
+  void UserEdited();
+  // The main button was pressed in the box; answers whether the press goes on to place the caret.
+  // A press that brings the focus in only brings it and keeps the selection that entering made,
+  // as the Tab key does, so the next digit replaces the whole text.
+  bool UserPressed(bool hadFocus);
+
   std::function<void()> Change;
   std::function<void()> GotFocus;
   // Answers true when it has taken the pasted text itself.

@@ -109,5 +109,27 @@ TEST_F(EntryAidsTest, RedGoesAtTheFirstChangeEvenWhenTheFilterRemovesIt) {
   EXPECT_TRUE(ShownAsRead(form->TxtYMD[2]));
 }
 
+// The window's change handling runs once for each change, whether the program or the user made it.
+TEST_F(EntryAidsTest, EachWriteAndEachEditRaisesOneChange) {
+  Click(form->OptTo[1]);
+  TextBox& box = form->TxtToTime;
+  int changes = 0;
+  box.Change = [&changes] { ++changes; };
+  const auto changesOf = [&changes](auto step) {
+    changes = 0;
+    step();
+    return changes;
+  };
+  EXPECT_EQ(changesOf([&] { box.SetText(u"12"); }), 1);
+  EXPECT_EQ(changesOf([&] { box.SetText(u"12"); }), 0);
+  box.SetFocus();
+  EXPECT_EQ(changesOf([&] { Press(Key::End); }), 0);
+  EXPECT_EQ(changesOf([&] { Type(u"3"); }), 1);
+  EXPECT_EQ(changesOf([&] { Press(Key::Backspace); }), 1);
+  user->SetClipboard(u"4");
+  EXPECT_EQ(changesOf([&] { Press(Key::CtrlV); }), 1);
+  EXPECT_EQ(box.Text(), u"124");
+}
+
 }  // namespace
 }  // namespace mireva

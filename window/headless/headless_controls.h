@@ -14,8 +14,8 @@ namespace mireva {
 template <class Interface>
 class HeadlessEditPeer : public HeadlessPeer<Interface> {
  public:
-  HeadlessEditPeer(std::function<void()> changed, std::function<void(const std::u16string&)> pasted)
-      : edit_(std::move(changed), std::move(pasted)) {}
+  HeadlessEditPeer(std::function<void()> edited, std::function<void(const std::u16string&)> pasted)
+      : edit_(std::move(edited), std::move(pasted)) {}
 
   std::u16string Text() const override { return edit_.Text(); }
   void SetText(const std::u16string& text) override { edit_.SetText(text); }

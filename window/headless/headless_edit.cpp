@@ -10,7 +10,6 @@ void HeadlessEdit::SetText(const std::u16string& text) {
   if (text == text_) return;
   text_ = text;
   anchor_ = caret_ = Length();
-  changed_();
 }
 
 void HeadlessEdit::SetSelStart(int start) {
@@ -75,13 +74,13 @@ void HeadlessEdit::KeyDown(const Keystroke& keystroke) {
   }
 }
 
-// Every edit of the user's raises the change, even one that leaves the same text, as the
-// toolkits' boxes do.
+// Every edit of the user's is reported, even one that leaves the same text, as the toolkits'
+// boxes do.
 void HeadlessEdit::Replace(std::u16string_view with) {
   const int start = SelStart();
   text_.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(SelLength()), with);
   anchor_ = caret_ = start + static_cast<int>(with.size());
-  changed_();
+  edited_();
 }
 
 void HeadlessEdit::Erase(int step) {

@@ -1,6 +1,6 @@
 // What the in-memory entry box and answer box share: a text with its caret and selection, a lock
-// and a length, and what typing and the editing keys do to them. Every change of the text, by
-// the user or by a write, raises `changed` inside it; Ctrl+V hands the clipboard to `pasted`.
+// and a length, and what typing and the editing keys do to them. Every edit by hand is reported
+// to `edited`, a write from code to nobody; Ctrl+V hands the clipboard to `pasted`.
 #pragma once
 
 #include <algorithm>
@@ -16,8 +16,8 @@ namespace mireva {
 
 class HeadlessEdit {
  public:
-  HeadlessEdit(std::function<void()> changed, std::function<void(const std::u16string&)> pasted)
-      : changed_(std::move(changed)), pasted_(std::move(pasted)) {}
+  HeadlessEdit(std::function<void()> edited, std::function<void(const std::u16string&)> pasted)
+      : edited_(std::move(edited)), pasted_(std::move(pasted)) {}
 
   const std::u16string& Text() const { return text_; }
   // A write from code: the caret goes to the end, with nothing selected.
@@ -48,7 +48,7 @@ class HeadlessEdit {
   void Copy() const;
   int Length() const { return static_cast<int>(text_.size()); }
 
-  std::function<void()> changed_;
+  std::function<void()> edited_;
   std::function<void(const std::u16string&)> pasted_;
   std::u16string text_;
   int anchor_ = 0;  // the end of the selection that stays when Shift moves the caret

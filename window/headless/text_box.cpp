@@ -6,18 +6,12 @@
 namespace mireva {
 
 HeadlessTextBox::HeadlessTextBox(TextBox& owner)
-    : HeadlessEditPeer(
-          [&owner] {
-            if (owner.Change) owner.Change();
-          },
-          [&owner](const std::u16string& pasted) { owner.Paste(pasted); }),
+    : HeadlessEditPeer([&owner] { owner.UserEdited(); },
+                       [&owner](const std::u16string& pasted) { owner.Paste(pasted); }),
       owner_(owner) {}
 
-// A click that brings the focus keeps the whole text that entering selected, so the next digit
-// replaces it; a click in the box that has the focus places the caret.
 void HeadlessTextBox::Clicked() {
-  if (HasFocus()) return edit_.PlaceCaretAtEnd();
-  TakeFocus();
+  if (owner_.UserPressed(HasFocus())) edit_.PlaceCaretAtEnd();
 }
 
 void HeadlessTextBox::FocusIn() {

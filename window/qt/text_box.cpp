@@ -20,9 +20,9 @@
 namespace mireva {
 namespace {
 
-// Tells its box when it receives the focus, however the focus came; keeps the selection that
-// entering made when a click brought the focus; and hands every paste, by key, menu, middle
-// button or drop, to the box.
+// Tells its box when it receives the focus, however the focus came, and when the main button is
+// pressed, with whether the box had the focus before that press (Qt gives the focus first); and
+// hands every paste, by key, menu, middle button or drop, to the box.
 class EntryLineEdit : public QLineEdit {
  public:
   EntryLineEdit(TextBox& box, QWidget* parent) : QLineEdit(parent), box_(box) {
@@ -36,11 +36,9 @@ class EntryLineEdit : public QLineEdit {
     if (box_.GotFocus) box_.GotFocus();
   }
 
-  // The press that brought the focus leaves the whole text selected, as the Tab key does, so
-  // the next digit replaces it; a press in a box that has the focus places the caret.
   void mousePressEvent(QMouseEvent* event) override {
     const bool entering = std::exchange(clickBroughtFocus_, false);
-    if (entering && event->button() == Qt::LeftButton) return;
+    if (event->button() == Qt::LeftButton && !box_.UserPressed(!entering)) return;
     QLineEdit::mousePressEvent(event);
   }
 
@@ -88,15 +86,14 @@ class QtTextBox : public QtControl<TextBoxPeer, QLineEdit> {
   explicit QtTextBox(TextBox& owner) : owner_(owner) {}
 
   std::u16string Text() const override { return ToU16String(Native().text()); }
-  // A text past MaxLength, which a paste writes before its cut, goes in whole, for the change
-  // handling to see all of it; the length, set back, cuts what that handling left too long.
+  // QLineEdit cuts a text to its length, so a text past MaxLength, which a paste writes before
+  // its cut, goes in with no length; the length comes back with the next text that fits.
   void SetText(const std::u16string& text) override {
     QLineEdit& edit = Native();
-    const int length = edit.maxLength();
-    if (static_cast<int>(text.size()) <= length) return edit.setText(ToQString(text));
-    edit.setMaxLength(kNoLimit);
+    const bool fits = static_cast<int>(text.size()) <= maxLength_;
+    if (!fits) edit.setMaxLength(kNoLimit);
     edit.setText(ToQString(text));
-    edit.setMaxLength(length);
+    if (fits) edit.setMaxLength(maxLength_);
   }
   bool InsertAsTyped(const std::u16string& text) override {
     Native().insert(ToQString(text));
@@ -106,7 +103,10 @@ class QtTextBox : public QtControl<TextBoxPeer, QLineEdit> {
     PaintBackground(Native(), color, {QPalette::Base});
   }
   void SetLocked(bool locked) override { Native().setReadOnly(locked); }
-  void SetMaxLength(int length) override { Native().setMaxLength(length); }
+  void SetMaxLength(int length) override {
+    maxLength_ = length;
+    Native().setMaxLength(length);
+  }
 
   int SelStart() const override {
     const QLineEdit& edit = Native();
@@ -119,15 +119,15 @@ class QtTextBox : public QtControl<TextBoxPeer, QLineEdit> {
  protected:
   QLineEdit* Make(QWidget& area) override {
     auto* edit = new EntryLineEdit(owner_, &area);
-    QObject::connect(edit, &QLineEdit::textChanged, [&owner = owner_] {
-      if (owner.Change) owner.Change();
-    });
+    // Typing, cutting, undoing and inserting, not setText.
+    QObject::connect(edit, &QLineEdit::textEdited, [&owner = owner_] { owner.UserEdited(); });
     return edit;
   }
 
  private:
   static constexpr int kNoLimit = 32767;  // QLineEdit's own, when none is set
   TextBox& owner_;
+  int maxLength_ = kNoLimit;
 };
 
 }  // namespace

@@ -26,11 +26,7 @@ class WebTextBox : public WebControl<TextBoxPeer> {
   }
 
   std::u16string Text() const override { return WebText(Element(), "value"); }
-  // The DOM raises no input event for a write from code, so the write raises Change itself.
-  void SetText(const std::u16string& text) override {
-    SetWebText(Element(), "value", text);
-    RaiseChange();
-  }
+  void SetText(const std::u16string& text) override { SetWebText(Element(), "value", text); }
   void SetBackColor(FieldColor color) override {
     SetWebStyle(Element(), "backgroundColor", CssColor(color));
   }
@@ -54,15 +50,13 @@ class WebTextBox : public WebControl<TextBoxPeer> {
   void HandleEvent(int kind) override {
     switch (kind) {
       case kInput:
-        // The browser's undo and redo bring back texts without regard to the length.
-        RaiseChange();
-        CutToMaxLength();
+        owner_.UserEdited();
         break;
       case kFocus:
         if (owner_.GotFocus) owner_.GotFocus();
         break;
       case kMouseDown:
-        TakeFocusKeepingTheSelection();
+        Pressed();
         break;
       case kPaste:
         Paste();
@@ -71,29 +65,17 @@ class WebTextBox : public WebControl<TextBoxPeer> {
   }
 
  private:
-  void RaiseChange() {
-    if (owner_.Change) owner_.Change();
-  }
-
-  // A click that brings the focus in keeps the whole text that entering selects, so the next
-  // digit replaces it; a click in a box that has the focus places the caret as usual.
-  void TakeFocusKeepingTheSelection() {
+  // The press of the main button comes before the focus it brings.
+  void Pressed() {
     const WebHandle input = Element();
     if (mireva_event_button() != 0 || mireva_dom_number(input, "disabled") != 0) return;
-    if (mireva_dom_is_active(input)) return;
-    mireva_event_prevent_default();
-    mireva_dom_focus(input);
+    if (!owner_.UserPressed(mireva_dom_is_active(input))) mireva_event_prevent_default();
   }
 
   // By key, by the menu or by the middle button: the box takes the text as a whole.
   void Paste() {
     mireva_event_prevent_default();
     owner_.Paste(TakeWebText(mireva_event_pasted_text()));
-  }
-
-  void CutToMaxLength() {
-    const std::size_t length = static_cast<std::size_t>(owner_.MaxLength());
-    if (length > 0 && Text().size() > length) owner_.SetText(Text().substr(0, length));
   }
 
   TextBox& owner_;

@@ -1,5 +1,4 @@
-// The entry box as a single-line EDIT: EN_CHANGE is sent inside SetWindowTextW, so a write of
-// the text raises Change at once; EM_LIMITTEXT refuses keys past MaxLength; EM_SETREADONLY
+// The entry box as a single-line EDIT: EM_LIMITTEXT refuses keys past MaxLength; EM_SETREADONLY
 // locks it; the input method has no context in it.
 #include <windows.h>
 
@@ -17,6 +16,12 @@ namespace {
 class Win32TextBox : public Win32Edit<TextBoxPeer> {
  public:
   explicit Win32TextBox(TextBox& owner) : Win32Edit(WS_TABSTOP | ES_AUTOHSCROLL), owner_(owner) {}
+  // EN_CHANGE comes inside SetWindowTextW as it does after a key: a write is no edit by hand.
+  void SetText(const std::u16string& text) override {
+    writing_ = true;
+    Win32Edit::SetText(text);
+    writing_ = false;
+  }
   void SetMaxLength(int length) override {
     SendMessageW(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(length), 0);
   }
@@ -36,7 +41,7 @@ class Win32TextBox : public Win32Edit<TextBoxPeer> {
   }
 
   void Notify(WORD code) override {
-    if (code == EN_CHANGE && owner_.Change) owner_.Change();
+    if (code == EN_CHANGE && !writing_) owner_.UserEdited();
   }
 
  private:
@@ -53,12 +58,7 @@ class Win32TextBox : public Win32Edit<TextBoxPeer> {
         return result;
       }
       case WM_LBUTTONDOWN:
-        // A click that brings the focus in keeps the whole text selected, as Tab does, so the
-        // next digit replaces it; in a box that has the focus the click places the caret.
-        if (GetFocus() != Handle()) {
-          ::SetFocus(Handle());
-          return 0;
-        }
+        if (!owner_.UserPressed(GetFocus() == Handle())) return 0;
         break;
       case WM_PASTE:
         // By key, by the menu or by Shift+Insert: the box takes the text as a whole.
@@ -72,6 +72,7 @@ class Win32TextBox : public Win32Edit<TextBoxPeer> {
   }
 
   TextBox& owner_;
+  bool writing_ = false;
 };
 
 }  // namespace
