@@ -165,7 +165,9 @@ void Win32FormWindow::Forsake(Win32ControlBase& control) {
 void Win32FormWindow::SetTabOrder(const std::vector<ControlPeer*>& order) {
   std::map<HWND, HWND> lastIn;  // the last control placed so far in each container
   for (ControlPeer* peer : order) {
-    HWND control = dynamic_cast<Win32Side&>(*peer).Handle();
+    const auto* side = dynamic_cast<Win32Side*>(peer);
+    if (!side) continue;  // a label, which is drawn rather than a window
+    HWND control = side->Handle();
     HWND& previous = lastIn[GetParent(control)];
     if (GetWindow(control, GW_HWNDPREV) != previous) {
       SetWindowPos(control, previous ? previous : HWND_TOP, 0, 0, 0, 0,
@@ -237,9 +239,22 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
-    case WM_GETOBJECT:
+    case WM_GETOBJECT: {
       annotation_.Publish();
+      LRESULT served = 0;
+      if (ServeAccessibleObject(window_, wParam, lParam, {ROLE_SYSTEM_CLIENT, L"", L""},
+                                HeardLabels(), served)) {
+        return served;
+      }
       break;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window_, &paint);
+      DrawLabels(dc);
+      EndPaint(window_, &paint);
+      return 0;
+    }
     case WM_DPICHANGED:
       ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
