@@ -161,8 +161,16 @@ void Win32FormWindow::Forsake(Win32ControlBase& control) {
 }
 
 // The dialog manager walks the children of each container in their Z order. Controls created
-// in tab order are there already, and each move costs Wine a round of messages.
+// in tab order are there already, once what lies beneath a frame's controls, made before them,
+// goes below them; each move costs Wine a round of messages.
 void Win32FormWindow::SetTabOrder(const std::vector<ControlPeer*>& order) {
+  for (ControlPeer* peer : order) {
+    const auto* container = dynamic_cast<Win32Container*>(peer);
+    if (container && container->Canvas() != container->ClientArea()) {
+      SetWindowPos(container->Canvas(), HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+  }
   std::map<HWND, HWND> lastIn;  // the last control placed so far in each container
   for (ControlPeer* peer : order) {
     const auto* side = dynamic_cast<Win32Side*>(peer);

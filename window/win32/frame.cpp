@@ -38,10 +38,18 @@ class GroupBox final : public Win32Side {
   GroupBox& operator=(const GroupBox&) = delete;
   ~GroupBox() { Detach(); }
 
+  // Made over the whole of the frame's client area, and kept there: each move costs Wine a
+  // round of server calls.
   void Create(HWND frame) {
+    const RECT area = AreaOf(frame);
     Attach(CreateWindowExW(0, WC_BUTTONW, L"",
-                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0, 0, 0, frame,
-                           nullptr, GetModuleHandleW(nullptr), nullptr));
+                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0, area.right,
+                           area.bottom, frame, nullptr, GetModuleHandleW(nullptr), nullptr));
+  }
+  void Fill(HWND frame) {
+    const RECT area = AreaOf(frame), box = AreaOf(Handle());
+    if (EqualRect(&area, &box)) return;
+    SetWindowPos(Handle(), nullptr, 0, 0, area.right, area.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
  private:
@@ -55,6 +63,12 @@ class GroupBox final : public Win32Side {
     frame_.DrawLabels(dc);
     EndPaint(Handle(), &paint);
     return 0;
+  }
+
+  static RECT AreaOf(HWND window) {
+    RECT area{};
+    GetClientRect(window, &area);
+    return area;
   }
 
   const Win32Container& frame_;
@@ -83,10 +97,7 @@ class Win32Frame : public Win32Control<FramePeer>, public Win32Container {
 
   void Fit(bool redraw) override {
     Win32ControlBase::Fit(redraw);
-    RECT area{};
-    GetClientRect(Handle(), &area);
-    SetWindowPos(box_.Handle(), nullptr, 0, 0, area.right, area.bottom,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    box_.Fill(Handle());
     SendMessageW(box_.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(OwnFont()), redraw);
   }
 
