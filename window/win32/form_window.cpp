@@ -219,6 +219,9 @@ void Win32FormWindow::ChangeDpi(int dpi, const RECT& suggested) {
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   Resize();
+  // The form's own labels are drawn again in their new places; a frame's are drawn again with
+  // its group box, which its new font repaints whole.
+  InvalidateRect(window_, nullptr, TRUE);
 }
 
 LRESULT CALLBACK Win32FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,

@@ -91,9 +91,10 @@ TEST_F(Win32ControlsTest, CaptionsAsTheLayoutGivesThemAndTheFootRightAligned) {
   EXPECT_FALSE(dynamic_cast<const Win32Label&>(form->LblHNS[0].Peer()).AlignedRight());
 }
 
-// How many pixels of the label's place on the screen show the colour.
+// How many pixels of the label's place on the screen show the colour, once what waits to be
+// painted is.
 int PixelsOf(const Win32Label& label, HWND container, COLORREF color) {
-  RedrawWindow(container, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  UpdateWindow(container);
   const RECT place = label.Place();
   HDC screen = GetDC(container);
   int count = 0;
@@ -116,6 +117,18 @@ TEST_F(Win32ControlsTest, ALabelIsDrawnInItsPlaceByItsContainer) {
   EXPECT_GT(PixelsOf(drawn, frame, grey), 10);
   unit.SetEnabled(true);
   EXPECT_GT(PixelsOf(drawn, frame, text), 10);
+}
+
+// Moved to a screen of another DPI, the window draws its labels again at their new places.
+TEST_F(Win32ControlsTest, ALabelIsDrawnAgainWhereADpiChangePutsIt) {
+  HWND window = Win32Handle(form->Form), frame = Win32Handle(form->FraTo);
+  const auto& drawn = dynamic_cast<const Win32Label&>(form->LblHNS[5].Peer());
+  const int dpi = static_cast<int>(GetDpiForWindow(window)) * 3 / 2;
+  RECT suggested{};
+  GetWindowRect(window, &suggested);
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(drawn.Place().left, MulDiv(4200, dpi, 1440));
+  EXPECT_GT(PixelsOf(drawn, frame, GetSysColor(COLOR_WINDOWTEXT)), 10);
 }
 
 TEST_F(Win32ControlsTest, EntryBoxesHaveNoInputMethod) {
