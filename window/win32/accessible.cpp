@@ -62,7 +62,9 @@ class NamedAccessible final : public IAccessible,
  public:
   NamedAccessible(IAccessible* standard, HWND window, const AccessibleFacts& facts,
                   std::vector<AccessibleText> texts)
-      : standard_(standard), window_(window), facts_(facts), texts_(std::move(texts)) {}
+      : standard_(standard), window_(window), facts_(facts), texts_(std::move(texts)) {
+    if (!texts_.empty() && FAILED(standard_->get_accChildCount(&windows_))) windows_ = 0;
+  }
 
   // IUnknown
   STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
@@ -159,8 +161,9 @@ class NamedAccessible final : public IAccessible,
     return standard_->get_accParent(parent);
   }
   STDMETHODIMP get_accChildCount(long* count) override {
+    if (texts_.empty()) return standard_->get_accChildCount(count);
     if (!count) return E_POINTER;
-    *count = Windows() + static_cast<long>(texts_.size());
+    *count = windows_ + static_cast<long>(texts_.size());
     return S_OK;
   }
   // A text is a simple element: no object of its own.
@@ -333,15 +336,11 @@ class NamedAccessible final : public IAccessible,
     return S_OK;
   }
 
-  long Windows() const {
-    long count = 0;
-    return SUCCEEDED(standard_->get_accChildCount(&count)) ? count : 0;
-  }
-  long TextId(std::size_t index) const { return Windows() + 1 + static_cast<long>(index); }
+  long TextId(std::size_t index) const { return windows_ + 1 + static_cast<long>(index); }
   // The text a child id names, or null.
   const AccessibleText* TextOf(const VARIANT& child) const {
     if (texts_.empty() || child.vt != VT_I4) return nullptr;
-    const long index = child.lVal - Windows() - 1;
+    const long index = child.lVal - windows_ - 1;
     return index >= 0 && index < static_cast<long>(texts_.size()) ? &texts_[index] : nullptr;
   }
 
@@ -350,6 +349,7 @@ class NamedAccessible final : public IAccessible,
   HWND window_;
   const AccessibleFacts facts_;
   const std::vector<AccessibleText> texts_;
+  long windows_ = 0;  // the child windows, counted once where there are texts to follow them
   bool windowsDone_ = false;
   std::size_t nextText_ = 0;
   IOleWindow* oleWindow_ = nullptr;
