@@ -1,5 +1,6 @@
 // The real Mireva.exe as a screen reader reads it: from another process, window by window,
-// through Active Accessibility's IAccessible of each control's client area.
+// through Active Accessibility's IAccessible of each control's client area, and the labels, which
+// their containers draw, as child elements of the containers' objects.
 #include <windows.h>
 
 // The interface identifiers are defined here: the import library's are thunks, not data.
@@ -47,29 +48,58 @@ std::wstring Take(BSTR text) {
   return taken;
 }
 
-// Asked as a screen reader asks: the object of the window's client area, then the object itself.
-Heard Hear(HWND window) {
+IAccessible* ClientObject(HWND window) {
   IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                        reinterpret_cast<void**>(&object)))) {
-    return {0, L"(no object)", L"", L""};
-  }
-  VARIANT self{};
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
+  AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                             reinterpret_cast<void**>(&object));
+  return object;
+}
+
+// What the object says of itself (CHILDID_SELF) or of one of its child elements.
+Heard Hear(IAccessible& object, long child) {
+  VARIANT id{};
+  id.vt = VT_I4;
+  id.lVal = child;
   Heard heard{0, L"", L"", L""};
   VARIANT answer{};
-  if (SUCCEEDED(object->get_accRole(self, &answer)) && answer.vt == VT_I4) heard.role = answer.lVal;
+  if (SUCCEEDED(object.get_accRole(id, &answer)) && answer.vt == VT_I4) heard.role = answer.lVal;
   VariantInit(&answer);
-  if (SUCCEEDED(object->get_accState(self, &answer)) && answer.vt == VT_I4) {
+  if (SUCCEEDED(object.get_accState(id, &answer)) && answer.vt == VT_I4) {
     heard.checked = answer.lVal & STATE_SYSTEM_CHECKED;
   }
   BSTR text = nullptr;
-  if (SUCCEEDED(object->get_accName(self, &text))) heard.name = Take(text);
+  if (SUCCEEDED(object.get_accName(id, &text))) heard.name = Take(text);
   text = nullptr;
-  if (SUCCEEDED(object->get_accValue(self, &text))) heard.value = Take(text);
+  if (SUCCEEDED(object.get_accValue(id, &text))) heard.value = Take(text);
   text = nullptr;
-  if (SUCCEEDED(object->get_accDescription(self, &text))) heard.description = Take(text);
+  if (SUCCEEDED(object.get_accDescription(id, &text))) heard.description = Take(text);
+  return heard;
+}
+
+// Asked as a screen reader asks: the object of the window's client area, then the object itself.
+Heard Hear(HWND window) {
+  IAccessible* object = ClientObject(window);
+  if (!object) return {0, L"(no object)", L"", L""};
+  const Heard heard = Hear(*object, CHILDID_SELF);
+  object->Release();
+  return heard;
+}
+
+// The child elements of a window's object that have no object of their own, as a screen reader
+// walks its children: through AccessibleChildren, which asks the object's enumerator.
+std::vector<Heard> HearElements(HWND window) {
+  IAccessible* object = ClientObject(window);
+  if (!object) return {{0, L"(no object)", L"", L""}};
+  long count = 0;
+  object->get_accChildCount(&count);
+  std::vector<VARIANT> children(static_cast<std::size_t>(count));
+  long got = 0;
+  AccessibleChildren(object, 0, count, children.data(), &got);
+  std::vector<Heard> heard;
+  for (long i = 0; i < got; ++i) {
+    if (children[i].vt == VT_I4) heard.push_back(Hear(*object, children[i].lVal));
+    VariantClear(&children[i]);
+  }
   object->Release();
   return heard;
 }
@@ -87,13 +117,22 @@ std::vector<HWND> Windows(HWND form) {
   return windows;
 }
 
+const std::wstring kUnits[] = {L"年", L"月", L"日", L"時", L"分", L"秒"};
+
+Heard Label(std::wstring name) {
+  return Heard{ROLE_SYSTEM_STATICTEXT, name, L"", L""};
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  return name;
+}
+
 // The layout, as the fresh window should be heard: each frame's window holds its controls, and
 // its group box, drawn beneath them and so last among them, carries the caption.
 std::vector<Heard> FreshWindow() {
   const auto text = [](std::wstring name) { return Heard{ROLE_SYSTEM_TEXT, name, L"", L""}; };
-  const auto label = [](std::wstring name) {
-    return Heard{ROLE_SYSTEM_STATICTEXT, name, L"", L""};
-  };
   const auto button = [](std::wstring name) {
     return Heard{ROLE_SYSTEM_PUSHBUTTON, name, L"", L""};
   };
@@ -113,10 +152,7 @@ std::vector<Heard> FreshWindow() {
     const bool target = caption == L"対象";
     heard.push_back(frame);
     if (target) heard.push_back(option(L"日時を指定", true));
-    for (const std::wstring unit : {L"年", L"月", L"日", L"時", L"分", L"秒"}) {
-      heard.push_back(text(caption + L" " + unit));
-      heard.push_back(label(unit));
-    }
+    for (const std::wstring& unit : kUnits) heard.push_back(text(caption + L" " + unit));
     heard.push_back(button(L"現在"));
     if (target) {
       heard.insert(heard.end(), {option(L"期間を指定", false), text(L"期間"), list(L"単位", L"日"),
@@ -126,7 +162,7 @@ std::vector<Heard> FreshWindow() {
   }
   heard.insert(heard.end(), {frame, option(L"10進数", true), option(L"2進数", false),
                              option(L"16進数", false), group(L"表記"), button(L"計算"),
-                             text(L"結果"), button(L"クリア"), button(L"終了"), label(L"")});
+                             text(L"結果"), button(L"クリア"), button(L"終了")});
   return heard;
 }
 
@@ -166,13 +202,27 @@ TEST_F(AccessibleNamesTest, EveryControlIsHeardByItsRoleNameAndValue) {
   }
 }
 
+// The unit after each date and time box is heard in its frame; the form's foot, empty, in the
+// form.
+TEST_F(AccessibleNamesTest, TheLabelsAreTextsOfTheirContainers) {
+  std::vector<Heard> units;
+  for (const std::wstring& unit : kUnits) units.push_back(Label(unit));
+  std::vector<HWND> frames;  // 基準日, 対象, 表記
+  for (HWND window : Windows(form_)) {
+    if (ClassOf(window) == L"MirevaFrame") frames.push_back(window);
+  }
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(HearElements(frames[0]), units);
+  EXPECT_EQ(HearElements(frames[1]), units);
+  EXPECT_EQ(HearElements(frames[2]), std::vector<Heard>{});
+  EXPECT_EQ(HearElements(form_), std::vector<Heard>{Label(L"")});
+}
+
 // A client that asks the object for another of its interfaces and back still hears the name.
 TEST_F(AccessibleNamesTest, AnotherInterfaceLeadsBackToTheNamedObject) {
   HWND list = nullptr;  // the first list, the period's unit
   for (HWND window : Windows(form_)) {
-    wchar_t name[16] = {};
-    GetClassNameW(window, name, 16);
-    if (!list && std::wstring(name) == L"ComboBox") list = window;
+    if (!list && ClassOf(window) == L"ComboBox") list = window;
   }
   ASSERT_TRUE(list);
   IAccessible* object = nullptr;

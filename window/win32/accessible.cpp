@@ -6,6 +6,7 @@
 #include <servprov.h>
 
 #include <string_view>
+#include <utility>
 
 namespace mireva {
 namespace {
@@ -48,17 +49,22 @@ bool IsSelf(const VARIANT& child) {
 }
 
 // The standard object of a control's window, told what the window itself cannot say: an EDIT's
-// name is its caption or the label before it, and Wine's standard objects give most controls no
-// role of their own. Every interface the standard object has is served through this one, so a
-// client that asks for another interface and back for IAccessible still hears the name.
+// name is its caption or the label before it, Wine's standard objects give most controls no
+// role of their own, and the texts drawn on the window are no windows the standard object could
+// find. Every interface the standard object has is served through this one, so a client that
+// asks for another interface and back for IAccessible still hears the name. A text's child id
+// follows those of the child windows.
 class NamedAccessible final : public IAccessible,
                               public IOleWindow,
                               public IEnumVARIANT,
                               public IServiceProvider,
                               public IAccIdentity {
  public:
-  NamedAccessible(IAccessible* standard, HWND window, const AccessibleFacts& facts)
-      : standard_(standard), window_(window), facts_(facts) {}
+  NamedAccessible(IAccessible* standard, HWND window, const AccessibleFacts& facts,
+                  std::vector<AccessibleText> texts)
+      : standard_(standard), window_(window), facts_(facts), texts_(std::move(texts)) {
+    if (!texts_.empty() && FAILED(standard_->get_accChildCount(&windows_))) windows_ = 0;
+  }
 
   // IUnknown
   STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
@@ -111,23 +117,24 @@ class NamedAccessible final : public IAccessible,
   // IAccessible: what the facts say of the control itself; its children and the rest are the
   // standard object's.
   STDMETHODIMP get_accName(VARIANT child, BSTR* name) override {
+    if (const AccessibleText* text = TextOf(child)) return Answer(text->name, name);
     if (!IsSelf(child) || facts_.name.empty()) return standard_->get_accName(child, name);
     return Answer(facts_.name, name);
   }
   STDMETHODIMP get_accDescription(VARIANT child, BSTR* description) override {
+    if (TextOf(child)) return Nothing(description);
     if (!IsSelf(child) || facts_.description.empty()) {
       return standard_->get_accDescription(child, description);
     }
     return Answer(facts_.description, description);
   }
   STDMETHODIMP get_accRole(VARIANT child, VARIANT* role) override {
+    if (TextOf(child)) return Number(ROLE_SYSTEM_STATICTEXT, role);
     if (!IsSelf(child) || !facts_.role) return standard_->get_accRole(child, role);
-    if (!role) return E_INVALIDARG;
-    role->vt = VT_I4;
-    role->lVal = facts_.role;
-    return S_OK;
+    return Number(facts_.role, role);
   }
   STDMETHODIMP get_accValue(VARIANT child, BSTR* value) override {
+    if (TextOf(child)) return Nothing(value);
     if (!IsSelf(child) || facts_.role != ROLE_SYSTEM_COMBOBOX) {
       return standard_->get_accValue(child, value);
     }
@@ -140,6 +147,9 @@ class NamedAccessible final : public IAccessible,
     return Answer(text, value);
   }
   STDMETHODIMP get_accState(VARIANT child, VARIANT* state) override {
+    if (const AccessibleText* text = TextOf(child)) {
+      return Number(STATE_SYSTEM_READONLY | (text->enabled ? 0 : STATE_SYSTEM_UNAVAILABLE), state);
+    }
     const HRESULT status = standard_->get_accState(child, state);
     if (SUCCEEDED(status) && IsSelf(child) && facts_.role == ROLE_SYSTEM_RADIOBUTTON &&
         state->vt == VT_I4 && SendMessageW(window_, BM_GETCHECK, 0, 0) == BST_CHECKED) {
@@ -151,18 +161,28 @@ class NamedAccessible final : public IAccessible,
     return standard_->get_accParent(parent);
   }
   STDMETHODIMP get_accChildCount(long* count) override {
-    return standard_->get_accChildCount(count);
+    if (texts_.empty()) return standard_->get_accChildCount(count);
+    if (!count) return E_POINTER;
+    *count = windows_ + static_cast<long>(texts_.size());
+    return S_OK;
   }
+  // A text is a simple element: no object of its own.
   STDMETHODIMP get_accChild(VARIANT child, IDispatch** object) override {
-    return standard_->get_accChild(child, object);
+    if (!TextOf(child)) return standard_->get_accChild(child, object);
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    return S_FALSE;
   }
   STDMETHODIMP get_accHelp(VARIANT child, BSTR* help) override {
+    if (TextOf(child)) return Nothing(help);
     return standard_->get_accHelp(child, help);
   }
   STDMETHODIMP get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
+    if (TextOf(child)) return S_FALSE;
     return standard_->get_accHelpTopic(file, child, topic);
   }
   STDMETHODIMP get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+    if (TextOf(child)) return Nothing(shortcut);
     return standard_->get_accKeyboardShortcut(child, shortcut);
   }
   STDMETHODIMP get_accFocus(VARIANT* child) override { return standard_->get_accFocus(child); }
@@ -170,28 +190,51 @@ class NamedAccessible final : public IAccessible,
     return standard_->get_accSelection(children);
   }
   STDMETHODIMP get_accDefaultAction(VARIANT child, BSTR* action) override {
+    if (TextOf(child)) return Nothing(action);
     return standard_->get_accDefaultAction(child, action);
   }
   STDMETHODIMP accSelect(long how, VARIANT child) override {
+    if (TextOf(child)) return DISP_E_MEMBERNOTFOUND;
     return standard_->accSelect(how, child);
   }
   STDMETHODIMP accLocation(long* left, long* top, long* width, long* height,
                            VARIANT child) override {
-    return standard_->accLocation(left, top, width, height, child);
+    const AccessibleText* text = TextOf(child);
+    if (!text) return standard_->accLocation(left, top, width, height, child);
+    if (!left || !top || !width || !height) return E_POINTER;
+    POINT corner{text->place.left, text->place.top};
+    ClientToScreen(window_, &corner);
+    *left = corner.x;
+    *top = corner.y;
+    *width = text->place.right - text->place.left;
+    *height = text->place.bottom - text->place.top;
+    return S_OK;
   }
   STDMETHODIMP accNavigate(long direction, VARIANT start, VARIANT* end) override {
+    if (TextOf(start)) return S_FALSE;
     return standard_->accNavigate(direction, start, end);
   }
+  // A point on a text and on no child window is the text's.
   STDMETHODIMP accHitTest(long left, long top, VARIANT* child) override {
-    return standard_->accHitTest(left, top, child);
+    const HRESULT status = standard_->accHitTest(left, top, child);
+    if (status != S_OK || !IsSelf(*child)) return status;
+    POINT point{left, top};
+    ScreenToClient(window_, &point);
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+      if (PtInRect(&texts_[i].place, point)) child->lVal = TextId(i);
+    }
+    return status;
   }
   STDMETHODIMP accDoDefaultAction(VARIANT child) override {
+    if (TextOf(child)) return DISP_E_MEMBERNOTFOUND;
     return standard_->accDoDefaultAction(child);
   }
   STDMETHODIMP put_accName(VARIANT child, BSTR name) override {
+    if (TextOf(child)) return DISP_E_MEMBERNOTFOUND;
     return standard_->put_accName(child, name);
   }
   STDMETHODIMP put_accValue(VARIANT child, BSTR value) override {
+    if (TextOf(child)) return DISP_E_MEMBERNOTFOUND;
     return standard_->put_accValue(child, value);
   }
 
@@ -201,12 +244,36 @@ class NamedAccessible final : public IAccessible,
     return oleWindow_->ContextSensitiveHelp(enter);
   }
 
-  // IEnumVARIANT, over the children; a clone of the enumerator is told the same facts.
+  // IEnumVARIANT, over the child windows and then the texts; a clone of the enumerator is told
+  // the same facts and stands where this one stands.
   STDMETHODIMP Next(ULONG count, VARIANT* children, ULONG* fetched) override {
-    return enumerator_->Next(count, children, fetched);
+    if (!children || (count > 1 && !fetched)) return E_POINTER;
+    ULONG got = 0;
+    if (!windowsDone_) {
+      const HRESULT status = enumerator_->Next(count, children, &got);
+      if (FAILED(status)) return status;
+      windowsDone_ = got < count;
+    }
+    for (; got < count && nextText_ < texts_.size(); ++got, ++nextText_) {
+      children[got].vt = VT_I4;
+      children[got].lVal = TextId(nextText_);
+    }
+    if (fetched) *fetched = got;
+    return got == count ? S_OK : S_FALSE;
   }
-  STDMETHODIMP Skip(ULONG count) override { return enumerator_->Skip(count); }
-  STDMETHODIMP Reset() override { return enumerator_->Reset(); }
+  STDMETHODIMP Skip(ULONG count) override {
+    for (ULONG i = 0; i < count; ++i) {
+      VARIANT child{};
+      if (Next(1, &child, nullptr) != S_OK) return S_FALSE;
+      if (child.vt == VT_DISPATCH && child.pdispVal) child.pdispVal->Release();
+    }
+    return S_OK;
+  }
+  STDMETHODIMP Reset() override {
+    windowsDone_ = false;
+    nextText_ = 0;
+    return enumerator_->Reset();
+  }
   STDMETHODIMP Clone(IEnumVARIANT** clone) override {
     if (!clone) return E_POINTER;
     *clone = nullptr;
@@ -217,7 +284,9 @@ class NamedAccessible final : public IAccessible,
     status = copy->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&standard));
     copy->Release();
     if (FAILED(status)) return status;
-    auto* named = new NamedAccessible(standard, window_, facts_);
+    auto* named = new NamedAccessible(standard, window_, facts_, texts_);
+    named->windowsDone_ = windowsDone_;
+    named->nextText_ = nextText_;
     status = named->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(clone));
     named->Release();
     return status;
@@ -255,11 +324,34 @@ class NamedAccessible final : public IAccessible,
     *answer = Copy(text);
     return *answer || text.empty() ? S_OK : E_OUTOFMEMORY;
   }
+  static HRESULT Nothing(BSTR* answer) {
+    if (!answer) return E_INVALIDARG;
+    *answer = nullptr;
+    return S_FALSE;
+  }
+  static HRESULT Number(long number, VARIANT* answer) {
+    if (!answer) return E_INVALIDARG;
+    answer->vt = VT_I4;
+    answer->lVal = number;
+    return S_OK;
+  }
+
+  long TextId(std::size_t index) const { return windows_ + 1 + static_cast<long>(index); }
+  // The text a child id names, or null.
+  const AccessibleText* TextOf(const VARIANT& child) const {
+    if (texts_.empty() || child.vt != VT_I4) return nullptr;
+    const long index = child.lVal - windows_ - 1;
+    return index >= 0 && index < static_cast<long>(texts_.size()) ? &texts_[index] : nullptr;
+  }
 
   LONG references_ = 1;
   IAccessible* standard_;
   HWND window_;
   const AccessibleFacts facts_;
+  const std::vector<AccessibleText> texts_;
+  long windows_ = 0;  // the child windows, counted once where there are texts to follow them
+  bool windowsDone_ = false;
+  std::size_t nextText_ = 0;
   IOleWindow* oleWindow_ = nullptr;
   IEnumVARIANT* enumerator_ = nullptr;
   IServiceProvider* services_ = nullptr;
@@ -269,7 +361,7 @@ class NamedAccessible final : public IAccessible,
 }  // namespace
 
 bool ServeAccessibleObject(HWND control, WPARAM wParam, LPARAM lParam, const AccessibleFacts& facts,
-                           LRESULT& result) {
+                           std::vector<AccessibleText> texts, LRESULT& result) {
   if (facts.annotation) facts.annotation->Publish();
   if (!facts.role || static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) return false;
   const Library& oleacc = Oleacc();
@@ -279,7 +371,7 @@ bool ServeAccessibleObject(HWND control, WPARAM wParam, LPARAM lParam, const Acc
                                          reinterpret_cast<void**>(&standard)))) {
     return false;
   }
-  auto* named = new NamedAccessible(standard, control, facts);
+  auto* named = new NamedAccessible(standard, control, facts, std::move(texts));
   result = oleacc.resultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(named));
   named->Release();
   return true;

@@ -20,13 +20,22 @@ struct AccessibleFacts {
   AccessibleAnnotation* annotation = nullptr;  // told when a client asks, once named
 };
 
+// A text drawn on a window's client area rather than shown by a window of its own (a label): a
+// child element of the window's object, heard as static text.
+struct AccessibleText {
+  std::wstring name;
+  RECT place;  // in the client area
+  bool enabled;
+};
+
 // Answers a control's WM_GETOBJECT for its client area with the standard object of its window,
 // from Active Accessibility's library, loaded when the first client asks, told the facts: the
 // role, and the name and description once they are filled in. A list's value is its choice, and
 // a radio button's state says whether it is chosen, read from the window when asked. False
 // leaves the message to the window's class: another object than the client area, or no role.
+// The texts follow the child windows among the object's children.
 bool ServeAccessibleObject(HWND control, WPARAM wParam, LPARAM lParam, const AccessibleFacts& facts,
-                           LRESULT& result);
+                           std::vector<AccessibleText> texts, LRESULT& result);
 
 // The system's annotation service (IAccPropServices), asked for once for all the controls of a
 // window, for clients that look there rather than at a control's own object; where the system

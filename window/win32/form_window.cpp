@@ -161,11 +161,21 @@ void Win32FormWindow::Forsake(Win32ControlBase& control) {
 }
 
 // The dialog manager walks the children of each container in their Z order. Controls created
-// in tab order are there already, and each move costs Wine a round of messages.
+// in tab order are there already, once what lies beneath a frame's controls, made before them,
+// goes below them; each move costs Wine a round of messages.
 void Win32FormWindow::SetTabOrder(const std::vector<ControlPeer*>& order) {
+  for (ControlPeer* peer : order) {
+    const auto* container = dynamic_cast<Win32Container*>(peer);
+    if (container && container->Canvas() != container->ClientArea()) {
+      SetWindowPos(container->Canvas(), HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+  }
   std::map<HWND, HWND> lastIn;  // the last control placed so far in each container
   for (ControlPeer* peer : order) {
-    HWND control = dynamic_cast<Win32Side&>(*peer).Handle();
+    const auto* side = dynamic_cast<Win32Side*>(peer);
+    if (!side) continue;  // a label, which is drawn rather than a window
+    HWND control = side->Handle();
     HWND& previous = lastIn[GetParent(control)];
     if (GetWindow(control, GW_HWNDPREV) != previous) {
       SetWindowPos(control, previous ? previous : HWND_TOP, 0, 0, 0, 0,
@@ -209,6 +219,9 @@ void Win32FormWindow::ChangeDpi(int dpi, const RECT& suggested) {
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   Resize();
+  // The form's own labels are drawn again in their new places; a frame's are drawn again with
+  // its group box, which its new font repaints whole.
+  InvalidateRect(window_, nullptr, TRUE);
 }
 
 LRESULT CALLBACK Win32FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
@@ -237,9 +250,22 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
-    case WM_GETOBJECT:
+    case WM_GETOBJECT: {
       annotation_.Publish();
+      LRESULT served = 0;
+      if (ServeAccessibleObject(window_, wParam, lParam, {ROLE_SYSTEM_CLIENT, L"", L""},
+                                HeardLabels(), served)) {
+        return served;
+      }
       break;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window_, &paint);
+      DrawLabels(dc);
+      EndPaint(window_, &paint);
+      return 0;
+    }
     case WM_DPICHANGED:
       ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;

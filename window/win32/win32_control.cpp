@@ -1,6 +1,9 @@
 #include "window/win32/win32_control.h"
 
+#include <algorithm>
+
 #include "window/win32/win32_form.h"
+#include "window/win32/win32_label.h"
 
 namespace mireva {
 
@@ -26,7 +29,7 @@ LRESULT CALLBACK Win32Side::Procedure(HWND window, UINT message, WPARAM wParam, 
   Win32Side& side = *Of(window);
   LRESULT served = 0;
   if (message == WM_GETOBJECT &&
-      ServeAccessibleObject(window, wParam, lParam, side.facts_, served)) {
+      ServeAccessibleObject(window, wParam, lParam, side.facts_, side.DrawnTexts(), served)) {
     return served;
   }
   return side.Receive(message, wParam, lParam);
@@ -82,6 +85,20 @@ void Win32ControlBase::Describe(std::u16string_view name, std::u16string_view de
 Win32ControlBase::~Win32ControlBase() {
   if (form_) form_->Forsake(*this);
   Detach();
+}
+
+void Win32Container::RemoveLabel(Win32Label& label) {
+  labels_.erase(std::remove(labels_.begin(), labels_.end(), &label), labels_.end());
+}
+
+void Win32Container::DrawLabels(HDC dc) const {
+  for (const Win32Label* label : labels_) label->Draw(dc);
+}
+
+std::vector<AccessibleText> Win32Container::HeardLabels() const {
+  std::vector<AccessibleText> heard;
+  for (const Win32Label* label : labels_) heard.push_back(label->Heard());
+  return heard;
 }
 
 void RegisterContainerClass(const wchar_t* name, WNDPROC procedure) {

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "window/peer.h"
 #include "window/win32/accessible.h"
@@ -15,6 +16,7 @@
 namespace mireva {
 
 class Win32FormWindow;
+class Win32Label;
 
 inline std::wstring Wide(std::u16string_view text) {
   return std::wstring(text.begin(), text.end());
@@ -62,6 +64,8 @@ class Win32Side {
     return CallWindowProcW(classProcedure_, handle_, message, wParam, lParam);
   }
   AccessibleFacts& Facts() { return facts_; }
+  // The texts drawn on the window, which a screen reader hears among its children.
+  virtual std::vector<AccessibleText> DrawnTexts() const { return {}; }
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -71,16 +75,29 @@ class Win32Side {
   AccessibleFacts facts_;
 };
 
-// The form or a frame: where controls are placed, and the window they belong to.
+// The form or a frame: where controls are placed, the window they belong to, and the labels
+// drawn on its client area.
 class Win32Container {
  public:
   virtual HWND ClientArea() const = 0;
   virtual Win32FormWindow& Form() const = 0;
+  // The window the labels are drawn on: the client area itself, or what lies beneath the
+  // controls placed there.
+  virtual HWND Canvas() const = 0;
 
   static Win32Container& Of(ContainerPeer& peer) { return dynamic_cast<Win32Container&>(peer); }
 
+  void AddLabel(Win32Label& label) { labels_.push_back(&label); }
+  void RemoveLabel(Win32Label& label);
+  void DrawLabels(HDC dc) const;
+  // The labels as a screen reader hears them, in the order they were placed.
+  std::vector<AccessibleText> HeardLabels() const;
+
  protected:
   ~Win32Container() = default;
+
+ private:
+  std::vector<Win32Label*> labels_;
 };
 
 // Registers the window class of a container: the button face behind its controls.
@@ -93,7 +110,7 @@ bool RouteToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 // A control of a window class, created when it is placed.
 class Win32ControlBase : public Win32Side {
  public:
-  // role: as Win32Side's; a frame's container has none.
+  // role: as Win32Side's.
   Win32ControlBase(const wchar_t* windowClass, long role, DWORD style, DWORD exStyle = 0)
       : Win32Side(role), class_(windowClass), style_(style), exStyle_(exStyle) {}
 

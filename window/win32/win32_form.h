@@ -27,6 +27,8 @@ class Win32FormWindow : public FormWindowPeer, public Win32Container {
 
   HWND ClientArea() const override { return window_; }
   Win32FormWindow& Form() const override { return const_cast<Win32FormWindow&>(*this); }
+  // WS_CLIPCHILDREN keeps the labels beneath the controls.
+  HWND Canvas() const override { return window_; }
 
   void SetCaption(std::u16string_view caption) override;
   void SetClientSize(int widthTwips, int heightTwips) override;

@@ -10,6 +10,7 @@
 #include "tests/window/window_fixture.h"
 #include "window/message_box.h"
 #include "window/win32/win32_handle.h"
+#include "window/win32/win32_label.h"
 
 namespace mireva {
 namespace {
@@ -22,9 +23,13 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
+// A label's font is the one its container draws it in.
 LOGFONTW FontOf(const Control& control) {
   LOGFONTW face{};
-  const auto font = reinterpret_cast<HFONT>(SendMessageW(Win32Handle(control), WM_GETFONT, 0, 0));
+  const auto* label = dynamic_cast<const Win32Label*>(&control.Peer());
+  const auto font =
+      label ? label->Font()
+            : reinterpret_cast<HFONT>(SendMessageW(Win32Handle(control), WM_GETFONT, 0, 0));
   GetObjectW(font, sizeof face, &face);
   return face;
 }
@@ -80,8 +85,50 @@ TEST_F(Win32ControlsTest, ShiftJisFontsAtTheLayoutsSizes) {
 TEST_F(Win32ControlsTest, CaptionsAsTheLayoutGivesThemAndTheFootRightAligned) {
   EXPECT_EQ(TextOf(Win32Handle(form->CmdClear)), L"クリア");
   EXPECT_EQ(TextOf(Win32Handle(form->OptDec[2])), L"16進数");
-  EXPECT_EQ(TextOf(Win32Handle(form->LblFoot)), L"");
-  EXPECT_EQ(GetWindowLongW(Win32Handle(form->LblFoot), GWL_STYLE) & SS_TYPEMASK, SS_RIGHT);
+  const auto& foot = dynamic_cast<const Win32Label&>(form->LblFoot.Peer());
+  EXPECT_EQ(foot.Text(), L"");
+  EXPECT_TRUE(foot.AlignedRight());
+  EXPECT_FALSE(dynamic_cast<const Win32Label&>(form->LblHNS[0].Peer()).AlignedRight());
+}
+
+// How many pixels of the label's place on the screen show the colour, once what waits to be
+// painted is.
+int PixelsOf(const Win32Label& label, HWND container, COLORREF color) {
+  UpdateWindow(container);
+  const RECT place = label.Place();
+  HDC screen = GetDC(container);
+  int count = 0;
+  for (int y = place.top; y < place.bottom; ++y) {
+    for (int x = place.left; x < place.right; ++x) count += GetPixel(screen, x, y) == color;
+  }
+  ReleaseDC(container, screen);
+  return count;
+}
+
+// The frame draws its labels on top of its group box, grey while a label is disabled.
+TEST_F(Win32ControlsTest, ALabelIsDrawnInItsPlaceByItsContainer) {
+  Label& unit = form->LblYMD[0];
+  const auto& drawn = dynamic_cast<const Win32Label&>(unit.Peer());
+  HWND frame = Win32Handle(form->FraFrom);
+  const COLORREF text = GetSysColor(COLOR_WINDOWTEXT), grey = GetSysColor(COLOR_GRAYTEXT);
+  EXPECT_GT(PixelsOf(drawn, frame, text), 10);
+  unit.SetEnabled(false);
+  EXPECT_EQ(PixelsOf(drawn, frame, text), 0);
+  EXPECT_GT(PixelsOf(drawn, frame, grey), 10);
+  unit.SetEnabled(true);
+  EXPECT_GT(PixelsOf(drawn, frame, text), 10);
+}
+
+// Moved to a screen of another DPI, the window draws its labels again at their new places.
+TEST_F(Win32ControlsTest, ALabelIsDrawnAgainWhereADpiChangePutsIt) {
+  HWND window = Win32Handle(form->Form), frame = Win32Handle(form->FraTo);
+  const auto& drawn = dynamic_cast<const Win32Label&>(form->LblHNS[5].Peer());
+  const int dpi = static_cast<int>(GetDpiForWindow(window)) * 3 / 2;
+  RECT suggested{};
+  GetWindowRect(window, &suggested);
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(drawn.Place().left, MulDiv(4200, dpi, 1440));
+  EXPECT_GT(PixelsOf(drawn, frame, GetSysColor(COLOR_WINDOWTEXT)), 10);
 }
 
 TEST_F(Win32ControlsTest, EntryBoxesHaveNoInputMethod) {
