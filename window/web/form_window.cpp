@@ -39,12 +39,12 @@ class WebFormWindow : public FormWindowPeer, public WebContainerSide, public Web
     SetWebAttribute(window_, "aria-label", caption);
   }
   void SetClientSize(int widthTwips, int heightTwips) override {
-    SetWebStyle(window_, "width", CssPixels(widthTwips));
-    SetWebStyle(window_, "height", CssPixels(heightTwips));
+    mireva_dom_set_length(window_, "width", TwipsToCssPixels(widthTwips), "px");
+    mireva_dom_set_length(window_, "height", TwipsToCssPixels(heightTwips), "px");
   }
   void SetFont(const std::vector<std::u16string_view>& families, double pointSize) override {
     SetWebStyle(window_, "fontFamily", FontFamilies(families));
-    SetWebStyle(window_, "fontSize", std::to_string(pointSize) + "pt");
+    mireva_dom_set_length(window_, "fontSize", pointSize, "pt");
   }
   // Only the fields and buttons are stops.
   void SetTabOrder(const std::vector<ControlPeer*>& order) override {

@@ -50,10 +50,6 @@ inline double TwipsToCssPixels(int twips) {
   return twips / 15.0;
 }
 
-inline std::string CssPixels(int twips) {
-  return std::to_string(TwipsToCssPixels(twips)) + "px";
-}
-
 template <class Interface>
 class WebControl : public Interface, public WebElementSide, public WebEventTarget {
  public:

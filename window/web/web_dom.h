@@ -20,6 +20,7 @@ void mireva_dom_place(WebHandle node, WebHandle container, double left, double t
                       double height, double pointSize);
 void mireva_dom_set_text(WebHandle node, const char* name, const char16_t* text, int length);
 void mireva_dom_set_style(WebHandle node, const char* name, const char16_t* text, int length);
+void mireva_dom_set_length(WebHandle node, const char* name, double value, const char* unit);
 void mireva_dom_set_attribute(WebHandle node, const char* name, const char16_t* text, int length);
 void mireva_dom_set_number(WebHandle node, const char* name, double value);
 void mireva_dom_set_flag(WebHandle node, const char* name, bool value);

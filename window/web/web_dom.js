@@ -68,6 +68,12 @@ mergeInto(LibraryManager.library, {
   mireva_dom_set_style: function(node, name, text, length) {
     mirevaNodes[node].style[UTF8ToString(name)] = mirevaText(text, length);
   },
+  // A length as a number and its unit: the page writes the number, and the wasm needs no
+  // formatting of floating point, which is large code to compile before the first frame.
+  mireva_dom_set_length__deps: ['$mirevaNodes'],
+  mireva_dom_set_length: function(node, name, value, unit) {
+    mirevaNodes[node].style[UTF8ToString(name)] = value + UTF8ToString(unit);
+  },
   mireva_dom_set_attribute__deps: ['$mirevaNodes', '$mirevaText'],
   mireva_dom_set_attribute: function(node, name, text, length) {
     mirevaNodes[node].setAttribute(UTF8ToString(name), mirevaText(text, length));
