@@ -102,8 +102,8 @@ mireva.forEach(({ paints, ratios }, i) => {
     `per run ${Math.min(...ratios).toFixed(2)}-${Math.max(...ratios).toFixed(2)} ×`);
 });
 
-// 計算's time, page by page in turns, the median of five rounds each.
-async function calculateTime(page) {
+// 計算's time, page by page in turns, the median of five rounds each, in a tab with a span typed.
+async function tabWithSpan(page) {
   const tab = await browser.newPage();
   await tab.goto(page.url);
   await tab.waitForSelector('.mireva-window');
@@ -114,7 +114,7 @@ async function calculateTime(page) {
   return tab;
 }
 const tabs = [];
-for (const page of pages) tabs.push(await calculateTime(page));
+for (const page of pages) tabs.push(await tabWithSpan(page));
 const clicks = pages.map(() => []);
 for (let round = 0; round < 5; round++) {
   for (const [i, tab] of tabs.entries()) {
