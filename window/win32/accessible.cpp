@@ -12,11 +12,14 @@ namespace mireva {
 namespace {
 
 // Active Accessibility's library, mapped when the first client asks, from the system's folder
-// only; it brings the OLE automation library with it.
+// only; it brings COM and the OLE automation library with it. The thread's COM apartment, which
+// the objects handed to clients live in, is opened then too: a start that no client reads loads
+// none of it.
 struct Library {
   decltype(&CreateStdAccessibleObject) createStandardObject = nullptr;
   decltype(&LresultFromObject) resultFromObject = nullptr;
   decltype(&SysAllocStringLen) allocString = nullptr;
+  decltype(&CoCreateInstance) createInstance = nullptr;
 };
 
 template <class Function>
@@ -33,7 +36,14 @@ const Library& Oleacc() {
     FindFunction(oleacc, "CreateStdAccessibleObject", found.createStandardObject);
     FindFunction(oleacc, "LresultFromObject", found.resultFromObject);
     FindFunction(GetModuleHandleW(L"oleaut32.dll"), "SysAllocStringLen", found.allocString);
-    if (!found.allocString) found = {};
+    const HMODULE ole32 = GetModuleHandleW(L"ole32.dll");
+    decltype(&CoInitializeEx) initialize = nullptr;
+    FindFunction(ole32, "CoInitializeEx", initialize);
+    FindFunction(ole32, "CoCreateInstance", found.createInstance);
+    if (!found.allocString || !initialize ||
+        FAILED(initialize(nullptr, COINIT_APARTMENTTHREADED))) {
+      found = {};
+    }
     return found;
   }();
   return library;
@@ -395,8 +405,11 @@ void AccessibleAnnotation::Annotate(HWND control, AccessibleFacts& facts) {
 void AccessibleAnnotation::Publish() {
   if (published_) return;
   published_ = true;
-  CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                   reinterpret_cast<void**>(&services_));
+  const Library& oleacc = Oleacc();
+  if (oleacc.createInstance) {
+    oleacc.createInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                          IID_IAccPropServices, reinterpret_cast<void**>(&services_));
+  }
   for (const Names& names : waiting_) {
     if (IsWindow(names.control)) Write(names);
   }

@@ -2,7 +2,6 @@
 #include <windows.h>
 
 #include <imm.h>
-#include <objbase.h>
 
 #include "window/application.h"
 #include "window/win32/win32_form.h"
@@ -15,10 +14,7 @@ struct Application::Native {
     // the answer box is read-only and the lists only choose. So the input method is shut for
     // the whole program before its first window, and no window pays for setting it up.
     ImmDisableIME(static_cast<DWORD>(-1));
-    // Active Accessibility's names for the controls live in a COM apartment of this thread.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   }
-  ~Native() { CoUninitialize(); }
 };
 
 std::unique_ptr<Application> Application::Open(int&, char**, const AppIdentity&) {
