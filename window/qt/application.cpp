@@ -7,7 +7,10 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <utility>
+
+#include <fontconfig/fontconfig.h>
 
 #include "window/qt/x11_activation.h"
 
@@ -52,9 +55,13 @@ std::unique_ptr<Application> Application::Open(int& argc, char** argv,
     std::fputs(kNoDisplay, stderr);
     return nullptr;
   }
+  // Fontconfig reads its configuration and the font caches, some milliseconds, on a thread of its
+  // own while the toolkit connects to the display; the window's first font finds them read.
+  std::thread fonts([] { FcInit(); });
   const QtMessageHandler previous = qInstallMessageHandler(QuietConnect);
   auto native = std::unique_ptr<Native>(new Native{QApplication(argc, argv)});
   qInstallMessageHandler(previous);
+  fonts.join();
   KeepFillsOnOneStartedThread();
   QApplication::setApplicationName(QString::fromUtf8(identity.name));
   QApplication::setApplicationVersion(QString::fromUtf8(identity.version));
