@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
+#include <semaphore>
 #include <utility>
 
 #include <fontconfig/fontconfig.h>
@@ -36,11 +36,16 @@ void QuietConnect(QtMsgType type, const QMessageLogContext&, const QString&) {
 // The raster engine cuts every fill of 96 rows or more (the result box's scroll bar) into pieces
 // for the global thread pool and waits for them. Left alone, the pool starts a thread a piece in
 // the middle of the first paint, and on a busy machine each start is a wait for a processor: one
-// thread, started while the window is being built, takes every piece.
-void KeepFillsOnOneStartedThread() {
+// thread, started before the toolkit connects to the display, takes every piece. Its first piece
+// of work is fontconfig's: reading the configuration and the font caches, some milliseconds,
+// while the toolkit connects, so that the window's first font finds them read.
+void StartFillThreadReadingFonts(std::binary_semaphore& fontsRead) {
   QThreadPool* pool = QThreadPool::globalInstance();
   pool->setMaxThreadCount(1);
-  pool->start([] {});
+  pool->start([&fontsRead] {
+    FcInit();
+    fontsRead.release();
+  });
 }
 
 }  // namespace
@@ -55,14 +60,12 @@ std::unique_ptr<Application> Application::Open(int& argc, char** argv,
     std::fputs(kNoDisplay, stderr);
     return nullptr;
   }
-  // Fontconfig reads its configuration and the font caches, some milliseconds, on a thread of its
-  // own while the toolkit connects to the display; the window's first font finds them read.
-  std::thread fonts([] { FcInit(); });
+  std::binary_semaphore fontsRead(0);
+  StartFillThreadReadingFonts(fontsRead);
   const QtMessageHandler previous = qInstallMessageHandler(QuietConnect);
   auto native = std::unique_ptr<Native>(new Native{QApplication(argc, argv)});
   qInstallMessageHandler(previous);
-  fonts.join();
-  KeepFillsOnOneStartedThread();
+  fontsRead.acquire();
   QApplication::setApplicationName(QString::fromUtf8(identity.name));
   QApplication::setApplicationVersion(QString::fromUtf8(identity.version));
   QGuiApplication::setDesktopFileName(QString::fromUtf8(identity.desktopEntry));
