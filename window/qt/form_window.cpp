@@ -6,9 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QMoveEvent>
-#include <QPixmap>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
@@ -18,8 +16,8 @@
 
 #include "window/form_window.h"
 #include "window/qt/font_families.h"
-#include "window/qt/mireva_icon.xpm"
 #include "window/qt/qt_control.h"
+#include "window/qt/window_icon.h"
 
 namespace mireva {
 namespace {
@@ -82,7 +80,7 @@ class QtFormWindow : public FormWindowPeer, public QtWidgetSide {
       : window_(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                              Qt::MSWindowsFixedSizeDialogHint) {
-    window_.setWindowIcon(QIcon(QPixmap(mireva_icon_xpm)));
+    window_.setWindowIcon(WindowIcon());
   }
 
   QWidget* Widget() const override { return const_cast<CentredWindow*>(&window_); }
