@@ -12,6 +12,16 @@
 #include <emscripten.h>
 #endif
 
+// Doubles go to and from text by the standard library's to_chars and from_chars, where it has
+// them for floating point. Windows links the library into the program, whose image Wine loads
+// whole, and there they would add 190 KB of code and tables; printf and strtod, already linked and
+// as exact, add nothing.
+#if defined(__cpp_lib_to_chars) && !defined(_WIN32)
+#define MIREVA_FLOAT_CHARCONV 1
+#else
+#define MIREVA_FLOAT_CHARCONV 0
+#endif
+
 namespace mireva {
 
 namespace {
@@ -29,20 +39,20 @@ bool IsDigit(char16_t c) {
 // |x| in scientific form with 14 decimals, which rounds correctly to fifteen digits:
 // "d.dddddddddddddde+xx". Returns the text's length.
 std::size_t WriteScientific(double x, char (&buffer)[32]) {
-#if defined(__cpp_lib_to_chars)
+#if MIREVA_FLOAT_CHARCONV
   return std::to_chars(buffer, buffer + sizeof buffer, std::abs(x), std::chars_format::scientific,
                        kSignificant - 1)
              .ptr -
          buffer;
 #else
-  // A standard library without floating-point to_chars: printf rounds just as exactly, and under
-  // the "C" locale, which a program without setlocale keeps, writes the same text.
+  // printf rounds just as exactly, and under the "C" locale, which a program without setlocale
+  // keeps, writes the same text.
   return static_cast<std::size_t>(
       std::snprintf(buffer, sizeof buffer, "%.*e", kSignificant - 1, std::abs(x)));
 #endif
 }
 
-#if defined(__EMSCRIPTEN__) && !defined(__cpp_lib_to_chars)
+#if !MIREVA_FLOAT_CHARCONV && defined(__EMSCRIPTEN__)
 // clang-format off
 EM_JS(double, ReadDecimalInScript, (const char* ascii), { return Number(UTF8ToString(ascii)); });
 // clang-format on
@@ -74,7 +84,7 @@ double ReadDecimal(const char* ascii) {
   const double value = static_cast<double>(digits) / kPowersOfTen[decimals < 0 ? 0 : decimals];
   return negative ? -value : value;
 }
-#elif !defined(__cpp_lib_to_chars)
+#elif !MIREVA_FLOAT_CHARCONV
 double ReadDecimal(const char* ascii) {
   return std::strtod(ascii, nullptr);
 }
@@ -83,7 +93,7 @@ double ReadDecimal(const char* ascii) {
 // The value of a text of ASCII digits with an optional "-" and ".", or std::nullopt when it does
 // not fit a double: too large, or so small that it rounds to zero (a subnormal fits).
 std::optional<double> ParseDecimal(const std::string& ascii) {
-#if defined(__cpp_lib_to_chars)
+#if MIREVA_FLOAT_CHARCONV
   double value = 0;
   const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
   if (error != std::errc{} || end != ascii.data() + ascii.size()) return std::nullopt;
