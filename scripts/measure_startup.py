@@ -101,10 +101,14 @@ def run_once(watcher, program, launcher):
         start = time.perf_counter()
         process = subprocess.Popen(launcher + [program], env=env)
         seconds, mapped, drawings = watcher.first_frame(process, start)
-        if running(process):
+        ended_by_itself = not running(process)
+        if not ended_by_itself:
             process.send_signal(signal.SIGTERM)
         _, status, usage = os.wait4(process.pid, 0)
         process.returncode = status
+        if seconds is None and ended_by_itself:
+            sys.exit(f"{program} ended (wait status {status}) after {time.perf_counter() - start:.1f} s"
+                     " without a complete frame")
         if seconds is None:
             sys.exit(f"{program} showed no complete frame within {PATIENCE_S} s")
         return seconds * 1000, mapped * 1000, usage.ru_maxrss / 1024, drawings
